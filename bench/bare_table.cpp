@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt window that shows the 6236 verse rows of the full verse table, the
 // same eight columns and the same font, in a plain table model and nothing
 // else: what showing the table costs Qt itself. Run with --time-first-paint,

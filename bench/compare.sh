@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process timings beside yardsticks run on the same machine in the same
 # run, so that both meet the same load:
 #

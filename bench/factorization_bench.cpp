@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the prime factorization by trial division: a count of the
 // display (a 32-bit prime), a fifteen-digit prime, and the largest prime
 // below 2^63, whose square root the division runs to.

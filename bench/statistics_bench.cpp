@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the commands users run most, each over the whole corpus: the
 // text search in plain and exact mode and for one letter, the verses that
 // begin with a phrase, the distinct verse texts and the surahs that begin

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the table work a user waits for: a corpus of both variants, the start-up fill, an
 // ordering of the full verse table, a switch of the variant and the table operations.
 #include "table/filters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the word sorting window and the phrase list over the whole
 // corpus: F11 on the full verse table, the words that contain one common
 // letter, the five orderings of the full word table, and the search for at

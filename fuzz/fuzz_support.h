@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: turning the fuzzer's bytes into text, and
 // stopping with a message when a property fails, so that the fuzzer keeps
 // the input that broke it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counting rules against plain references written another way: the
 // letter and word counts, the reversal, the digit reading, the integer
 // conversion and the prime factorisation.

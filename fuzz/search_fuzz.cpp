@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search's occurrence count against a plain reference: the term compared
 // at every position of the text, overlapping occurrences included, and in
 // exact mode only where no letter stands right before or right after.

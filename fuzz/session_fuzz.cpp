@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sequences of whatever a user can do, on a fresh program each time: any row
 // of the registry that the user can reach now, with inputs the fuzzer
 // chooses, the keys of the windows, the selector, the table, the letter list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of the phrase lists and of the notes file, over any bytes: the
 // byte-order mark's encoding or windows-1256, valid text read back exactly,
 // broken text refused with its place, and the lines of every line end.

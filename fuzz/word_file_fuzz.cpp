@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Word file writer: what it writes reads back as the lines it was given,
 // for every character windows-1256 can hold (written in that code page, no
 // byte-order mark, each line ended by CR LF) and for any other text (written

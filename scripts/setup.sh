@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by scripts/run and scripts/test: installs the Debian packages a build
 # needs when they are missing, then configures and builds the project.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window's credits, the rules document (its figures, its writing
 // out and what is opened) and the calculator found on PATH. Nothing is
 // opened or started: the commands only name what the window would open.

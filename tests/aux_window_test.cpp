@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prime factorization window, the notes pad and the about window as the
 // user meets them, offscreen, with every dialog answered in advance; the
 // rules document and the calculator only recorded, never opened or started.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command that takes an input, fed each kind of bad input a user can
 // give: the message it answers with, and a session left as it was.
 #include "app/cli.h"

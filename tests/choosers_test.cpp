@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surah chooser and the verse-set chooser, run as their windows run
 // them: through their rows, opened from the table menu.
 #include "shell/dispatch.h"

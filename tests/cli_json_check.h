@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's JSON output checked against its text output: a run
 // with --format json ends as the text run does and prints one object that
 // holds what the text shows.

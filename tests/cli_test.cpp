@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line front end: its output, its command chains and its refusals.
 #include "app/cli.h"
 #include "shell/registry.h"

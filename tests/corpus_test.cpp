@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse text of both variants and the surah tables.
 #include "corpus/corpus.h"
 #include "corpus/surahs.h"

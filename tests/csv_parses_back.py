@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The CSV file of the full verse table, read with Python's csv module,
 holds the table's cells: 6237 records (the header row and 6236 verses),
 each equal to the line of the tab-separated output."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a text: the tally into the letter list and the marks of the terms.
 #include "display/display.h"
 #include "measures/letter_values.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Word files of the copy menu: the whole text of either variant, the
 // table in its four variants, the letter list and the display box as RTF,
 // checked on the bytes they write; and the names, the cancel and the files

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prime factorization window without a window: the factors of a number,
 // the keys typed into the box, the answers of replaced factorizations, the
 // worker thread and its cancelling, and the `factorize` command line.

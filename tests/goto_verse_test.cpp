@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse go-to dialog and its remembered fields.
 #include "table/frame.h"
 #include "table/goto_verse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual page of the command line lists exactly the registry's verbs.
 #include "shell/registry.h"
 

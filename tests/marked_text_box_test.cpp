@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display box's marks, read off the rendered image: the red of a mark
 // stays on the glyphs of the marked letters, the other letters stay black,
 // in every font the box may fall back to.

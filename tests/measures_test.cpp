@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counting rules, the letter values and the reversing helpers.
 #include "measures/letter_values.h"
 #include "measures/line_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notes pad without a window: the notes file read at start-up and
 // written at every close, the export and the clearing, the encodings, and a
 // location that cannot be written. Each test has a data location of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Re-ordering the rows of the verse table and the surah table.
 #include "measures/measures.h"
 #include "table/ordering.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phrase list: adding, deleting and clearing, its menu, the walk of the
 // search for at least one phrase against its literal statement, the five
 // searches' corpus figures, rows and summaries, and the list files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the n-th word or letter in the display box and through the verse
 // table: what is selected and marked, the summary line, and the refusals.
 #include "measures/measures.h"

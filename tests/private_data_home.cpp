@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every test program: before main runs, the program's data
 // location ($XDG_DATA_HOME, where the notes file lives) becomes a temporary
 // folder of the test program, removed as it ends, so that no test and no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text search: the matching rule, the whole-corpus figures, the search in
 // the table's rows, the recount, the options and every refusal.
 #include "measures/measures.h"

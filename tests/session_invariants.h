@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold of the main window's state after any step a user takes: no
 // step may leave the table, the display box or the selector in a state the
 // window cannot show. Shared by the long random runs of the tests and by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long runs of whatever a user may do in the main window, checked after every
 // step for a consistent state: no step may leave the table, the display box or
 // the selector in a state the window cannot show.

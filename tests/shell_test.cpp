@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of the main window: the procedures around every command, the
 // menu rules, the shortcut gate and the window's own keys.
 #include "display/display.h"

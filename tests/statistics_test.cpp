@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse, repetition, surah and nabra-mark statistics: the corpus figures,
 // the table-only source, column 7 and the sixth ordering item, and every
 // refusal.

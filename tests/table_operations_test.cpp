@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table operations: the number filters, the row operations and the saved
 // table, with the figures that follow from the corpus, their refusals, and
 // the chains a user makes of them in both tables and both variants.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse table and the surah table of a session: the start-up fill, the
 // three table buttons, the surah texts and the letter census.
 #include "corpus/surahs.h"

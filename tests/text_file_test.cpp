@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's text files: their encodings, their lines, and what a write
 // that cannot be made leaves on disk.
 #include "core/text_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The additions for today's tools: the table as CSV and the display box as
 // HTML, checked on the bytes they write, and the distribution of the result
 // over the surahs with the click on a surah's bar.

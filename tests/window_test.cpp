@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's wiring: what it shows at start-up and after the table
 // buttons, the keys, an ordering click, a row click and the go-to dialog.
 #include "search/phrase_list.h"

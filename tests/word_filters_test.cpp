@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word table's filters, its deletion of the selected words and its Word
 // file, over a small table whose numbers are known.
 #include "shell/dispatch.h"

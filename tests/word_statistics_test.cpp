@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word statistics: their corpus figures, the word tests, the captions
 // with each tail, the terms marked in the word window, the table-only
 // sources, the nabra-mark words, and the refusals that open no window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word sorting window: the word table of the whole text and of one
 // verse, the five orderings, the reversal, the word shown with its letters,
 // the context menu and the hand-over of words to the phrase list.

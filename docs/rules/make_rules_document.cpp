@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the counting rules, an HTML text, to the PDF that the program
 // carries and writes out as its rules document:
 //

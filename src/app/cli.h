@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line front end: runs engine commands in order on one session
 // and prints the summary line and the table (or the letter list).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program: the main window over the program state, opened maximised.
 // With --time-first-paint it prints when its table was first painted and
 // quits (see ui/first_paint.h); bench/compare.sh times the start with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "auxiliary/about.h"
 
 #include "core/text_file.h"

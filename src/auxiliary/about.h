@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Three small services of the menus: the about window's texts, the rules
 // document, written out for the desktop's viewer, and the calculator found
 // among the desktop's programs. The engine finds and writes; opening the

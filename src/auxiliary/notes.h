@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notes pad: a free-text notebook whose text is kept between runs in one
 // notes file, "obs" in the folder "tallyra_v1" of the user's data location
 // ($XDG_DATA_HOME, else ~/.local/share, on Linux). The file is read once as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The columns of the two kinds of main table, by the names the commands use.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid behind the main table and the word table: text cells addressed by
 // column and row, row 0 holding the column captions and rows 1 to
 // rowCount() - 1 the data. It also carries what the window shows of it: the

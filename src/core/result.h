@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a command leaves for the window that ran it to do.
 #pragma once
 

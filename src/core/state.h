@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of one working session of the main window: the table and its
 // mode flags, the search state, the display box with its marks, the letter
 // list, the ordering selector and the enabled, visible and checked state of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's files: phrase lists, the notes file, the Word files and the
 // rules document. Every file the program reads as text is read here, and
 // every file it writes is written here, through QSaveFile, so that a failed write leaves an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows and the state each secondary window keeps of its own.
 // The main window's state is the session (core/state.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse text in its two variants. The separated-waw text is compiled into
 // the program; the merged-waw text is derived from it the first time it is
 // asked for. Line i (from 1) of either variant is the verse with running

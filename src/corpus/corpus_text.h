@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The separated-waw verse text compiled into the program, made from
 // data/separated-waw.txt as the program builds (make_corpus_text.cpp): every
 // verse followed by one space, verse i (from 1) starting at

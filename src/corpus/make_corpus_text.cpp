@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the verse text that the program carries as C++ source: the lines of
 // the UTF-8 input file (one verse per line) as one UTF-16 array in which every
 // line is followed by one space, and where each line starts. The build runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed reference data of the verse text: the 114 surahs with their verse
 // counts and names, and the mapping from a verse's running number (1 to 6236,
 // in mushaf order) to its surah and its verse number within the surah.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a text in the display box: the text replaces the box's content, its
 // letters are tallied into the letter list (a line «count = letter» per
 // distinct letter) and the current search terms are marked in red.

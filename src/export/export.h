@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing what the main window shows to Word files: the display box as an
 // RTF document, the letter list with its heading, the table with or without
 // the verse texts (all its rows or the selected ones), and the whole text of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table in the formats today's tools read: CSV for spreadsheets (the
 // file a menu item writes and the command line's csv output) and JSON rows
 // for scripts. Both give a number cell as a number: its digits without the

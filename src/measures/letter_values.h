@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two letter value systems: the abjad value (each letter carries its
 // traditional numeral) and the natural value (each of 35 letter forms carries
 // its place in a fixed sequence). Both are sums over the letters of a text,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list of text lines with an optional sorted mode, as the letter list keeps
 // them: while sorted, every added line goes to its place in ascending order;
 // inserted lines go exactly where they are put, whatever the mode.

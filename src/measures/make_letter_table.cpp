@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the letter test's table (measures.h) to the file named by its
 // argument: one bit per UTF-16 code unit, set for the code units that Qt puts
 // in a letter category. The build runs it, so the table always follows the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counting rules of the whole program: what a letter, a digit and a word
 // are, and the small string helpers that every command shares.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reversing the letter list: its letter lines turn upside down while the
 // head above the separator line stays in place. They compare nothing. The
 // grid's own reversals stand beside the grid.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word and letter counts of every verse of one variant and their sums,
 // made once per variant (Corpus::derived) for every table that shows verses.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The distinct words of a text. A word is a maximal run of letters: any
 // other character (a space, a line break, a digit) ends it, and so does the
 // end of the text. Each distinct word is kept once, in the order in which it

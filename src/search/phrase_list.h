@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phrase list window: a list of phrases searched at once. The user adds
 // and deletes phrases, saves the list to a file and loads it again, chooses
 // whether a phrase must stand as a word of its own, and lists in the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the n-th word or letter, counted in the display box's text or
 // through the verse table row after row in the table's order. The word or
 // letter found is selected in the display box, blue and underlined, and the

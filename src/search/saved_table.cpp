@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/saved_table.h"
 
 #include "corpus/surahs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the verse table aside and bringing it back: its rows, the ordering
 // item, the phrase count, the variant and the last search's text are kept
 // until the next save, whatever other commands do meanwhile; a restore

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text search: every occurrence of a term in the verses (or surahs) of
 // the active variant, listed in the table with its count per row, summed in
 // the summary line and marked in the display box.

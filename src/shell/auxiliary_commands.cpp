@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that rows of several windows share: opening the about
 // window, the notes pad and the prime factorization window, the rules
 // document and the calculator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running the registry's rows: opening a menu with its rule, the gate a user
 // passes to reach an item, running an item's command, and the keys a window
 // sees before its focused control does.

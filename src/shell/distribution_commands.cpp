@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The distribution chart's rows of the registry: a click on a surah's bar,
 // the two buttons that write the chart as a picture, and the close button.
 #include "shell/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prime factorization window's rows of the registry: the keys typed into
 // it, which the command line types from its DIGITS, its cancel button and
 // its close button.

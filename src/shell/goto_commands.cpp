@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse go-to dialog's rows of the registry: its two lists and its OK
 // button, which the command line presses with a surah and a verse chosen.
 #include "shell/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's rows of the registry: its five buttons, the keys of the
 // window, the ordering selector and the table, the menu bar with its opening
 // rules (the word and letter statistics menu has its own file), and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notes pad's rows of the registry: its context menu, whose first five
 // items are the text box's own edit actions (the window performs them, as
 // the platform enables them), the export and the clearing of the notebook,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phrase list window's rows of the registry: its two independence
 // options, the add and delete buttons with their keys, the list, and the
 // list's context menu with the five searches and the list files. The

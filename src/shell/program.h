@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's state as a whole: the main window's session and, beside it,
 // the state of every secondary window, with the windows now shown.
 #pragma once

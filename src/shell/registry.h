@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry of commands: one row for every menu, menu item, button,
 // control and key of every window. A row says where the item stands (its
 // window, its menu, a separator before it), how it shows (caption, key,

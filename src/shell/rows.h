@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's rows of the registry share: the builders of its
 // rows and the adaptors of its commands, which run over the session.
 #pragma once

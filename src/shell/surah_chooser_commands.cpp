@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surah chooser's rows of the registry: its list, its check box and its
 // two buttons. The command line presses OK with the surahs it names selected.
 #include "shell/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main table's context menu: the row operations, the number filters,
 // the saved table, the choosers, the calculator and the notes pad; and the
 // table's selection, as the command line makes it.

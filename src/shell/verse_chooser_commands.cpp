@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse-set chooser's rows of the registry: its three lists, its check
 // box, its buttons and the chosen-verse list's context menu. The command line
 // adds the verses it names, in order, and presses the show button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's word and letter statistics menu: the word commands, the
 // word sorting of the table or the display box, the word and letter position
 // lookups and the phrase list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word sorting window's rows of the registry: its ordering selector, its
 // table, the key that passes the word shown to the phrase list, its export
 // button, its closing, and the table's context menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The distribution of the table's result over the surahs, as the chart of
 // the result per surah draws it.
 #pragma once

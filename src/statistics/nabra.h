@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nabra mark: the letter «ى» right before one of «ك ل م ن ه ة». The
 // verses and the surahs that carry it, with the number of marks in each.
 #pragma once

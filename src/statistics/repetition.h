@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repetition of whole verse texts: the distinct texts with their counts, the
 // repeated occurrences, the texts that repeat and those that occur once, and
 // the verses equal to or containing the verse the display box shows.

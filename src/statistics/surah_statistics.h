@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surah statistics: the surahs whose text begins with a phrase, ends
 // with one, or both. They replace the surah table with the surahs selected,
 // each with the number of times the phrase occurs in it.

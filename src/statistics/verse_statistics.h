@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse statistics: the verses that begin or end with a phrase, that
 // begin with one phrase and end with another, or that hold a given number of
 // letters or words. They replace the verse table with the verses selected,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word statistics: the distinct words of the whole text, of the verses
 // the table shows or of the surah shown, that begin or end with a phrase,
 // hold a given number of letters or hold given letters, each with how often

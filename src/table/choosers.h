@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two choosers of the table menu. The surah chooser keeps the rows of the
 // surahs the user selects in its list of 114; the verse-set chooser replaces
 // the verse table by verses the user gathers surah by surah. Each keeps its

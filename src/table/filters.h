@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting a table down by a number its rows hold: keeping the rows whose
 // number lies between two bounds, outside them, or is divisible by a given
 // number. The scan is written over the grid and a column of it, so that any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The procedures every command runs before and after its work to put the
 // window into a consistent state, and the window events of the table and the
 // summary line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse go-to dialog: the user picks a surah and a verse number, and the
 // verse table's current row moves to that verse if the table lists it. The
 // dialog's choices are remembered between openings in its own state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Re-ordering the rows the table shows. Every data row gets a text key; the
 // keys are put in ascending order and every row is rebuilt, in key order, from
 // the corpus and the surah tables by the identity its key carries.

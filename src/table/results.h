@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the search and statistics commands share: reading the verses or
 // surahs they work on, from the corpus or from the table itself, writing
 // their result rows, and the ordering selector's sixth item that orders by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rearranging or cutting the rows the main table shows: reversing their
 // order, showing the verses it does not show, ordering the verses by their
 // verse number, and deleting the selected verses or surahs.

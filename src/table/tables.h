@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two kinds of main table, the verse table and the surah table: their
 // columns, the start-up fill, the surah texts, the three table buttons and the
 // letter census of the whole table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window: the program's title, its emblem and the credits, on a
 // white ground; it opens maximised.
 #pragma once

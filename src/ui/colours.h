@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours of marked and highlighted text that stay readable on whatever
 // background the palette gives: a light theme keeps the program's colours,
 // a dark one gets lighter shades of the same hue.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every modal question the windows ask goes through this one interface, so
 // that the window tests can answer in advance and never wait on a box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of the table's result per surah: a bar for every surah, 1 to
 // 114 from right to left, one bar set per figure. Hovering a bar shows the
 // surah's name and its figures; a click on it makes the surah's first listed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prime factorization window: a small frameless window above the others,
 // with a maroon frame, moved by dragging its frame or any of its text lines.
 // Every key goes to the engine's key handling; the factorizations it asks

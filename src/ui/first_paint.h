@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing a window's start: once a table view has painted its rows for the
 // first time and the window has been drawn, one line goes to standard output
 // (the wall-clock time in microseconds since the epoch, the CPU time the

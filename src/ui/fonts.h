@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts of the windows: the Arabic faces of the display layer
 // (arabic_families), tried in their order, and the interface's font.
 #pragma once

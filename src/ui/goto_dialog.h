@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse go-to dialog: a surah list, an OK button and the verse list of the
 // chosen surah. OK moves the verse table's current row to the chosen verse.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table as the view sees it: a read-only model over an engine grid. Row 0
 // of the grid gives the column captions; data rows 1 to rowCount() - 1 become
 // model rows 0 upwards. The model serves the grid as it last read it, so that

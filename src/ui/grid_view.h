@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of a window: whole rows selected as one contiguous range that
 // always holds the current row, columns that share the width the view gives
 // them, a tooltip with the whole text of a cell its column cuts off, and the

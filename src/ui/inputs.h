@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gathering what a command reads before it runs, as a window asks it: the
 // search box's text, the answers of its dialogs (input boxes, file dialogs,
 // Yes/No questions) and the choice of the control that was used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: search bar, display box, summary line with its gauge,
 // letter list, ordering selector and the table, with the menus and keys of
 // the program. It holds no command logic: its menus, buttons and keys come

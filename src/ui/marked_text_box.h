@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A read-only text box whose marks colour exactly the glyphs of the marked
 // letters. The box shapes its text once, as a whole, so that the letters keep
 // their cursive joining; it then draws every glyph itself, in the colour of

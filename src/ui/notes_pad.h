@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notes pad: one plain-text box filling the window, right to left, with
 // its context menu of edit actions, export and clearing. The notes file is
 // read as the pad is created and written each time it closes; the text

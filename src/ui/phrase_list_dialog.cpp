@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/phrase_list_dialog.h"
 
 #include "search/phrase_list.h"

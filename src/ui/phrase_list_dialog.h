@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phrase list window: the count of phrases, the two independence
 // options, the input box with its add button, the list of phrases with its
 // context menu (the five searches, the list files) and the delete button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A context menu of a secondary window, made from the registry's rows: its
 // items, submenus and separators in their order. Opening it, or a submenu,
 // applies the menu's rule; the items then show the enabled, visible and

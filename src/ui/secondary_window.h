@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A secondary window: a modal dialog over its own window's state in the
 // engine. It runs its items through the registry, renders its state again
 // after each, shows their messages over itself, and passes each result on

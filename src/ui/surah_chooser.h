@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surah chooser: the 114 surahs in eight columns, several of which may be
 // selected, a count line above them, and OK, Cancel and the check box that
 // switches the list between extended selection (Ctrl and Shift) and a toggle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse-set chooser: from the right, the surah list, the verse numbers of
 // the surah clicked, the add button and the verses chosen so far, with a
 // count line, the show button, the selection-mode check box and "select all"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look the program asks of the platform: its style, its one interface
 // font, its icon and its Arabic translation of the platform's own texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/word_sort_dialog.h"
 
 #include "shell/registry.h"

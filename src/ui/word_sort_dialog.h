@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word sorting window: the word shown with its marked terms, the summary
 // line, the word's letters, the export button and the gauge; below them the
 // word table with its context menu, and the ordering selector beside it.

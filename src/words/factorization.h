@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prime factorization window: the number is typed digit by digit, and
 // after every digit and every Backspace the whole number is factorized again,
 // with its digit count and the time the factorization took.

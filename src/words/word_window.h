@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word sorting window: the distinct words of a text, each with its
 // letter count and the number of its occurrences, ordered five ways. The
 // main window fills it from the verses the table shows or the text the
