@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace tallyra;
@@ -67,8 +69,24 @@ struct Answers {
     }
 };
 
-// The largest prime below 2^63: trial division runs to its square root.
+// The largest prime below 2^63.
 constexpr quint64 kLargePrime = 9223372036854775783ULL;
+
+// The worker's factorization in the tests: kLargePrime stands for a number
+// whose factorization runs until it is cancelled (a minute at most, after
+// which its answer fails the test), every other number is factorized.
+std::optional<QString> long_for_the_large_prime(std::uint64_t n,
+                                                const std::function<bool()>& cancelled) {
+    if (n != kLargePrime)
+        return prime_factor_line(n, cancelled);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < until) {
+        if (cancelled())
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return QStringLiteral("never cancelled");
+}
 
 } // namespace
 
@@ -87,8 +105,7 @@ TEST(Factorization, FactorsInAscendingOrderJoinedByDots) {
         {49, u"7.7"},
         {5 * 7 * 11 * 13 * 29 * 31, u"5.7.11.13.29.31"},
         {9223372036854775807ULL, u"7.7.73.127.337.92737.649657"},
-        // A prime squared just below 2^63: the divisor's square passes the
-        // signed 64-bit range on the way, and is compared without it.
+        // A prime squared just below 2^63.
         {9223371994482243049ULL, u"3037000493.3037000493"},
     };
     for (const auto& c : cases)
@@ -237,7 +254,7 @@ TEST(Factorization, ClosingKeepsAFinishedResultAndStopsARunningOne) {
 TEST(Factorization, TheWorkerDropsTheJobsReplacedOrStopped) {
     Answers answers;
     {
-        FactorizationWorker worker(answers.done());
+        FactorizationWorker worker(answers.done(), long_for_the_large_prime);
         // A long one replaced at once by a short one: only the short one
         // answers. (The worker takes them in turn: had the long one not
         // stopped, its answer would come first.)

@@ -187,21 +187,19 @@ QString invers(const QString& s) {
     return out;
 }
 
-QString analys(int a) {
-    if (a < 2)
-        return a == 1 ? QStringLiteral("1") : QStringLiteral("0");
-    return *prime_factor_line(std::uint64_t(a));
-}
+namespace {
 
-std::optional<QString> prime_factor_line(std::uint64_t n, const std::function<bool()>& cancelled) {
+// The prime factors of n (at least 2) by trial division, as analys writes
+// them: by 2, 3 and 5, then by every number prime to 30, up to the square
+// root of what is left. A count has at most 31 bits, so the divisors stay
+// below 46341.
+QString trial_division_line(std::uint32_t n) {
     QString line;
-    if (n < 2)
-        return line;
-    const auto take = [&line](std::uint64_t factor) {
+    const auto take = [&line](std::uint32_t factor) {
         line += QString::number(factor);
         line += u'.';
     };
-    for (const std::uint64_t small : {2, 3, 5}) {
+    for (const std::uint32_t small : {2, 3, 5}) {
         while (n % small == 0) {
             take(small);
             n /= small;
@@ -210,35 +208,34 @@ std::optional<QString> prime_factor_line(std::uint64_t n, const std::function<bo
     // The numbers prime to 30 from 7 on (7, 11, 13, 17, 19, 23, 29, 31, 37,
     // ...) are these steps apart, over and over; every prime above 5 is one
     // of them.
-    static constexpr std::uint64_t kSteps[8] = {4, 2, 4, 2, 4, 6, 2, 6};
-    std::uint64_t divisor = 7;
+    static constexpr std::uint32_t kSteps[8] = {4, 2, 4, 2, 4, 6, 2, 6};
+    std::uint32_t divisor = 7;
     unsigned step = 0;
-    unsigned untilAsked = 4096;
     while (n > 1) {
-        const std::uint64_t quotient = n / divisor;
+        const std::uint32_t quotient = n / divisor;
         if (quotient * divisor == n) {
             take(divisor);
             n = quotient;
             continue;
         }
-        // The quotient is below the divisor exactly when divisor * divisor
-        // exceeds n, compared without forming the product, which may pass
-        // the 64-bit range: no factor is left below the square root, and what
-        // is left is prime.
+        // No factor is left below the square root: what is left is prime.
         if (quotient < divisor) {
             line += QString::number(n);
             return line;
         }
         divisor += kSteps[step];
         step = (step + 1) & 7;
-        if (--untilAsked == 0) {
-            untilAsked = 4096;
-            if (cancelled && cancelled())
-                return std::nullopt;
-        }
     }
     line.chop(1);
     return line;
+}
+
+} // namespace
+
+QString analys(int a) {
+    if (a < 2)
+        return a == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    return trial_division_line(std::uint32_t(a));
 }
 
 std::optional<int> numberall(const QString& a) {

@@ -3,8 +3,8 @@
 // after every digit and every Backspace the whole number is factorized again,
 // with its digit count and the time the factorization took.
 //
-// A factorization of a large number can take seconds. The window never waits
-// for one: a key asks for it (the state then awaits job `job`), a worker
+// A factorization takes at most a few milliseconds, yet the window never
+// waits for one: a key asks for it (the state then awaits job `job`), a worker
 // thread computes it (FactorizationWorker) and its answer comes back to the
 // window's thread (factorization_answered); a new digit or a cancel replaces
 // or ends the job, and the answer of a job replaced is dropped.
@@ -16,11 +16,23 @@
 #include <QString>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace tallyra {
+
+// The prime factors of n in ascending order, each as often as it divides n,
+// joined by "." with no blanks («2.2.3» for 12, «97» for a prime); empty for 0
+// and 1. Trial division by the primes below 1000, then a deterministic
+// Miller-Rabin test and Pollard-Brent rho for what is left. `cancelled`, when
+// given, is asked between the rounds of the primality test and every few
+// hundred steps of the rho walk; the answer is empty (nullopt) once it says
+// yes.
+std::optional<QString> prime_factor_line(std::uint64_t n,
+                                         const std::function<bool()>& cancelled = {});
 
 // The largest number of digits the box takes, and the largest number that
 // can be factored.
@@ -76,8 +88,12 @@ QString elapsed_line(qint64 ms);
 class FactorizationWorker {
 public:
     using Done = std::function<void(quint64 job, const QString& line, qint64 elapsedMs)>;
+    // How a job's number is factorized: prime_factor_line when none is
+    // given (a test gives one that runs until it is cancelled).
+    using Factorize = std::function<std::optional<QString>(std::uint64_t n,
+                                                           const std::function<bool()>& cancelled)>;
 
-    explicit FactorizationWorker(Done done);
+    explicit FactorizationWorker(Done done, Factorize factorize = {});
     ~FactorizationWorker();
     FactorizationWorker(const FactorizationWorker&) = delete;
     FactorizationWorker& operator=(const FactorizationWorker&) = delete;
@@ -89,6 +105,7 @@ private:
     void loop();
 
     Done done_;
+    Factorize factorize_;
     std::mutex mutex_;
     std::condition_variable wake_;
     // The job wanted now (0: none); the running one stops once it differs.
