@@ -54,6 +54,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -770,6 +771,18 @@ private slots:
         const auto question = question_box(window.get(), u(u"؟"));
         QCOMPARE(question->button(QMessageBox::Yes)->text(), u(u"نعم"));
         QCOMPARE(question->button(QMessageBox::No)->text(), u(u"لا"));
+        // A question asks before something is erased: Enter answers No.
+        QCOMPARE(question->defaultButton(), question->button(QMessageBox::No));
+        QCOMPARE(question->escapeButton(), question->button(QMessageBox::No));
+        QTimer enter;
+        connect(&enter, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        enter.start(20);
+        QVERIFY(!DesktopDialogs().confirm(window.get(),
+                                          u(u"هل تريد فعلا مسح كل ما في الدفتر من معلومات ؟")));
+        enter.stop();
         const auto input = input_dialog(window.get(), u(u"مربع الإدخال"), u(u"أكتب"));
         QCOMPARE(input->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(input->okButtonText(), u(u"موافق"));
