@@ -163,7 +163,12 @@ TEST(About, AnOlderCopyIsOpenedWhenTheFolderCannotBeWritten) {
     QFile::setPermissions(folder.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(QFileInfo(write_rules_document(folder.dir.path())), QFileInfo(older));
     EXPECT_EQ(file_bytes(older), QByteArray("older"));
-    QFile::remove(older);
+    // Without the older copy there is nothing to open. (The folder is opened
+    // for the removal: a read-only folder keeps its files.)
+    QFile::setPermissions(folder.dir.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QFile::remove(older));
+    QFile::setPermissions(folder.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(write_rules_document(folder.dir.path()), QString());
     QFile::setPermissions(folder.dir.path(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
