@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of the phrase lists and of the notes file, over any bytes: the
 // byte-order mark's encoding or windows-1256, valid text read back exactly,
-// broken text refused with its place, and the lines of every line end.
+// broken text (an unpaired surrogate in UTF-16 too) refused with its place,
+// and the lines of every line end.
 #include "core/text_file.h"
 
 #include "fuzz_support.h"
@@ -46,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(d.invalidAt >= -1 && d.invalidAt < body.size(), QString::number(d.invalidAt));
 
     // What the reader takes as valid is the file's text exactly: its encoder
-    // gives the same bytes back.
+    // gives the same bytes back, and it holds no half of a surrogate pair.
     if (d.invalidAt < 0) {
+        FUZZ_CHECK(QStringView(d.text).isValidUtf16(), d.text);
         QByteArray again;
         switch (d.encoding) {
         case TextEncoding::Utf8:

@@ -8,6 +8,7 @@
 #include "search/search.h"
 #include "shell/dispatch.h"
 
+#include "failing_disk.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -163,10 +164,30 @@ TEST(About, AnOlderCopyIsOpenedWhenTheFolderCannotBeWritten) {
     QFile::setPermissions(folder.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(QFileInfo(write_rules_document(folder.dir.path())), QFileInfo(older));
     EXPECT_EQ(file_bytes(older), QByteArray("older"));
-    QFile::remove(older);
+    // Without the older copy there is nothing to open. (The folder is opened
+    // for the removal: a read-only folder keeps its files.)
+    QFile::setPermissions(folder.dir.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QFile::remove(older));
+    QFile::setPermissions(folder.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(write_rules_document(folder.dir.path()), QString());
     QFile::setPermissions(folder.dir.path(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// On a full disk the copy written before stays whole, and is the one
+// opened; no file of the writer's own is left beside it.
+TEST(About, AFullDiskKeepsTheOlderCopy) {
+    InFolder folder;
+    const QString older = folder.dir.filePath(kRulesFileName);
+    ASSERT_TRUE(write_bytes(older, "older"));
+    {
+        const FailingDisk disk(FailingDisk::Fails::Write, ENOSPC, 100);
+        EXPECT_EQ(QFileInfo(write_rules_document(folder.dir.path())), QFileInfo(older));
+    }
+    EXPECT_EQ(file_bytes(older), QByteArray("older"));
+    EXPECT_EQ(QDir(folder.dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{kRulesFileName});
 }
 
 TEST(About, TheCalculatorIsTheFirstFoundAndHiddenWithoutOne) {

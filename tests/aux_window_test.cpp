@@ -13,6 +13,9 @@
 #include "ui/notes_pad.h"
 #include "ui/window_style.h"
 
+#include "failing_disk.h"
+#include "test_support.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -29,6 +32,7 @@
 #include <QTextEdit>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace tallyra;
 
@@ -301,6 +305,64 @@ private slots:
         QVERIFY(program->notes.text.startsWith(QStringLiteral("kept ")));
         notes()->open();
         QVERIFY(notes()->box()->toPlainText().startsWith(QStringLiteral("kept ")));
+    }
+
+    // The notes pad closes on a full disk: its message gives the system's
+    // reason, the notes file keeps every byte it held, no file of the
+    // writer's own stays beside it, and the pad keeps its text. A short
+    // text and one beyond any buffer.
+    void theNotesOnAFullDisk() {
+        const QByteArray before("\xC7\xE1\xE1\xE5\r\n");
+        QVERIFY(write_bytes(notes_file(), before));
+        start();
+        const QString folder = home->filePath(QStringLiteral("tallyra_v1"));
+        for (const qsizetype size : {qsizetype(5), qsizetype(40000)}) {
+            notes()->open();
+            notes()->box()->setPlainText(QString(size, u'x'));
+            QTest::keyClicks(notes()->box(), QStringLiteral("note "));
+            const qsizetype shown = dialogs.messages.size();
+            {
+                const FailingDisk disk(FailingDisk::Fails::Write, ENOSPC, size / 2);
+                QTest::keyClick(notes()->box(), Qt::Key_Escape);
+            }
+            QVERIFY(!notes()->isVisible());
+            QCOMPARE(dialogs.messages.size(), shown + 1);
+            QCOMPARE(dialogs.messages.last(), u(u"تعذر حفظ الملف ") + named(notes_file()) +
+                                                  QStringLiteral(": ") +
+                                                  isolated(qt_error_string(ENOSPC)));
+            QCOMPARE(file_bytes(notes_file()), before);
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{QStringLiteral("obs")});
+            notes()->open();
+            QCOMPARE(notes()->box()->toPlainText().size(), size + 5);
+            notes()->hide();
+        }
+    }
+
+    // A FIFO where the notes file should be: the program starts all the
+    // same and says what stands there; the FIFO is neither read, moved nor
+    // written over, and each close of the pad says why the notes stay unsaved.
+    void aFifoInPlaceOfTheNotesFile() {
+        const QByteArray fifo = QFile::encodeName(notes_file());
+        QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+        start();
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].startsWith(
+            u(u"تعذرت قراءة الملف ") + named(notes_file()) + QStringLiteral(": ") +
+            isolated(u(u"ليس ملفا عاديا بل أنبوب مسمى (FIFO)"))));
+        QCOMPARE(notes()->box()->toPlainText(), u(u"بسم الله الرحمن الرحيم"));
+        notes()->open();
+        QTest::keyClicks(notes()->box(), QStringLiteral("kept "));
+        notes()->close();
+        QCOMPARE(dialogs.messages.size(), 2);
+        QVERIFY(dialogs.messages[1].startsWith(u(u"تعذر حفظ الملف ") + named(notes_file())));
+        struct stat st;
+        QVERIFY(::lstat(fifo.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        QCOMPARE(
+            QDir(home->filePath(QStringLiteral("tallyra_v1")))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("obs")});
+        QVERIFY(program->notes.text.startsWith(QStringLiteral("kept ")));
     }
 
     void aboutWindow() {

@@ -69,7 +69,7 @@ constexpr const char16_t* kWords = u"أكتب عدد كلمات الآية في 
 constexpr const char16_t* kBadNumber = u"هناك خطأ في كتابة الرقم";
 constexpr const char16_t* kNoWord = u"قد تجاوزت عدد الكلمات الموجودة في النص";
 constexpr const char16_t* kNoLetter = u"لا يوجد هذا الرقم لقد تجاوزت الحدود";
-// An empty answer to a number dialog ends the command silently.
+// An input the command takes as nothing to do: it ends silently.
 constexpr const char16_t* kSilent = nullptr;
 // A file the system cannot write: the message names it («NAME.doc») and
 // gives the system's reason after it.
@@ -91,18 +91,20 @@ constexpr const char16_t* kFileMessage = u"\x1";
 // A count of the verse statistics.
 #define COUNT(m)                                                                                   \
     { m, m, m, m, kBadNumber, m, kBadNumber, kBadNumber, m }
-// A position of the word and letter lookups.
+// A position of the word and letter lookups; the window takes an empty one
+// for a cancelled dialog, the command line refuses it.
 #define POSITION(out)                                                                              \
     {                                                                                              \
-        kSilent, kBadNumber, kBadNumber, kBadNumber, kBadNumber, out, kBadNumber, kBadNumber,      \
-            kBadNumber                                                                             \
+        u"N must not be empty", kBadNumber, kBadNumber, kBadNumber, kBadNumber, out, kBadNumber,   \
+            kBadNumber, kBadNumber                                                                 \
     }
 
-// The name of a Word file, as typed into the save dialog: nothing (a
-// cancelled dialog) writes nothing, any other name is written, but one too
-// long for the system.
+// The name of a Word file, as typed into the save dialog: nothing (in the
+// window a cancelled dialog, which writes nothing) is refused, any other
+// name is written, but one too long for the system.
+constexpr const char16_t* kNoName = u"NAME must not be empty";
 #define FILE_NAME                                                                                  \
-    { kSilent, ok, ok, ok, ok, ok, ok, ok, kCannotWrite }
+    { kNoName, ok, ok, ok, ok, ok, ok, ok, kCannotWrite }
 
 const Expected kExpected[] = {
     {"search", 0, TERM(kNoTerm)},
@@ -137,9 +139,9 @@ const Expected kExpected[] = {
     {"export-separated", 0, FILE_NAME},
     {"export-merged", 0, FILE_NAME},
     // The UTF-8 exports append their own ending.
-    {"export-csv", 0, {kSilent, ok, ok, ok, ok, ok, ok, ok, kFileMessage}},
-    {"export-selected-csv", 0, {kSilent, ok, ok, ok, ok, ok, ok, ok, kFileMessage}},
-    {"export-html", 0, {kSilent, ok, ok, ok, ok, ok, ok, ok, kFileMessage}},
+    {"export-csv", 0, {kNoName, ok, ok, ok, ok, ok, ok, ok, kFileMessage}},
+    {"export-selected-csv", 0, {kNoName, ok, ok, ok, ok, ok, ok, ok, kFileMessage}},
+    {"export-html", 0, {kNoName, ok, ok, ok, ok, ok, ok, ok, kFileMessage}},
     {"chart-surah", 0, ALL(u"SURAH must be a whole number from 1 to 114")},
 
     // The table operations and the choosers.
@@ -177,13 +179,14 @@ const Expected kExpected[] = {
     {"word-export", 0, FILE_NAME},
     // The phrase list: any text but the empty one is a phrase; the list to
     // delete from and to save holds one.
-    {"phrase", 0, {kSilent, ok, ok, ok, ok, ok, ok, ok, ok}},
+    {"phrase", 0, {u"P must not be empty", ok, ok, ok, ok, ok, ok, ok, ok}},
     {"phrase-delete", 0, ALL(u"INDEX must be a whole number from 1 to 1")},
     {"phrases-whole", 0, ALL(u"phrases-whole takes on or off")},
-    {"phrases-save", 0, {kSilent, ok, ok, ok, ok, ok, ok, ok, kFileMessage}},
-    {"phrases-load", 0, {kSilent, ALL_BUT_FIRST(kFileMessage)}},
+    {"phrases-save", 0, {kNoName, ok, ok, ok, ok, ok, ok, ok, kFileMessage}},
+    {"phrases-load", 0, {u"FILE must not be empty", ALL_BUT_FIRST(kFileMessage)}},
     // The factorization window drops every key but the digits (and takes
-    // '+' as its cancel); a twentieth digit has its message.
+    // '+' as its cancel); a twentieth digit has its message. Typing nothing
+    // is as typing only keys it drops.
     {"factorize",
      0,
      {kSilent, kSilent, kSilent, kSilent, kSilent, ok, ok,

@@ -5,6 +5,7 @@
 #include "table/session.h"
 
 #include "cli_json_check.h"
+#include "failing_disk.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,14 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 using namespace tallyra;
 
@@ -354,6 +363,8 @@ TEST(Cli, AnArgumentThatIsNotUtf8IsNamedAndRefused) {
         {{"search", "\xf0\x9f\x98"}, "argument 2 (input 1 of \"search\")"},
         {{"search", "\xd8\xa7\xd9\x84\xd9\x84\xd9\x87"}, ""},
         {{}, ""},
+        {{"--format", bad}, "argument 2 (the argument of --format) is not UTF-8 text"},
+        {{"--letters", "--format", "csv", "\xd8"}, "argument 4 (a command) is not UTF-8 text"},
     };
     for (const Case& c : cases) {
         QString message;
@@ -362,6 +373,17 @@ TEST(Cli, AnArgumentThatIsNotUtf8IsNamedAndRefused) {
         EXPECT_EQ(args.has_value(), *c.message == 0);
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.message))) << message.toStdString();
     }
+
+    // A leading U+FEFF is kept as the character it is, never dropped.
+    QString message;
+    EXPECT_EQ(decode_arguments({"\xEF\xBB\xBF\xd8\xa7", "\xEF\xBB\xBF"}, message),
+              (QStringList{QChar(0xFEFF) + q(u"ا"), QString(QChar(0xFEFF))}));
+    // No verse holds it: the search for it finds nothing, where one for the
+    // word alone finds many.
+    const ShellRun marked =
+        shell(QStringLiteral("\"$0\" search \"$(printf '\\357\\273\\277')الله\""));
+    EXPECT_EQ(marked.status, 0);
+    EXPECT_TRUE(marked.out.startsWith(q(u"لا يوجد نتائج\n").toUtf8()));
 
     const ShellRun r = shell(QStringLiteral("\"$0\" search \"$(printf '\\377\\376')\""));
     EXPECT_EQ(r.status, 1);
@@ -528,4 +550,164 @@ TEST(Cli, AnUnknownFormatIsRefusedBeforeAnyCommand) {
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_EQ(r.err, QStringLiteral("tallyra-cli: --format takes tsv, json or csv\n"));
     }
+}
+
+// A command that would take an empty input for a cancelled dialog, and do
+// nothing, says so on the command line: an empty file name, phrase or
+// position.
+TEST(Cli, AnEmptyNameFileOrNumberIsRefused) {
+    struct Case {
+        QStringList before; // the commands that make the verb's window ready
+        const char* verb;
+        const char* input;
+    };
+    const Case cases[] = {
+        {{}, "export-csv", "NAME"},
+        {{}, "export-display", "NAME"},
+        {{q(u"words-of-table"), q(u"+")}, "word-export", "NAME"},
+        {{q(u"phrase"), q(u"الله"), q(u"+")}, "phrases-save", "NAME"},
+        {{}, "phrases-load", "FILE"},
+        {{}, "phrase", "P"},
+        {{q(u"show"), q(u"1"), q(u"+")}, "word-at", "N"},
+        {{q(u"show"), q(u"1"), q(u"+")}, "letter-in-table", "N"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        const CliRun r = run(c.before + QStringList{QString::fromLatin1(c.verb), QString()});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(r.err, QString::fromLatin1(c.verb) + QStringLiteral(": ") +
+                             QString::fromLatin1(c.input) + QStringLiteral(" must not be empty\n"));
+    }
+}
+
+namespace {
+
+// A run of the program whose standard output is a pipe that nobody reads:
+// its reading end is closed before the program starts, which starts with
+// SIGPIPE's default action, as a shell starts it.
+ShellRun run_into_closed_pipe(const QStringList& args) {
+    int out[2], err[2];
+    if (::pipe(out) != 0 || ::pipe(err) != 0)
+        return {-1, {}, QStringLiteral("no pipe")};
+    ::close(out[0]);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, out[1], 1);
+    posix_spawn_file_actions_adddup2(&files, err[1], 2);
+    posix_spawn_file_actions_addclose(&files, err[0]);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    QList<QByteArray> words{QByteArrayLiteral(TALLYRA_CLI_PATH)};
+    for (const QString& arg : args)
+        words << arg.toUtf8();
+    std::vector<char*> argv;
+    for (QByteArray& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &files, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    ::close(out[1]);
+    ::close(err[1]);
+    QByteArray said;
+    char buffer[4096];
+    for (ssize_t n; spawned == 0 && (n = ::read(err[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, n);
+    ::close(err[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid)
+        return {-1, {}, QStringLiteral("not started")};
+    return {
+        WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), {}, QString::fromUtf8(said)};
+}
+
+} // namespace
+
+// A reader that has gone: the run says so with status 3, as for any output
+// that cannot be written, and is not killed by the signal.
+TEST(Cli, APipeClosedByItsReaderEndsWithStatus3) {
+    for (const QStringList& args :
+         {QStringList{}, QStringList{q(u"search"), q(u"الله")},
+          QStringList{QStringLiteral("--format"), QStringLiteral("json"), q(u"surahs")}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const ShellRun r = run_into_closed_pipe(args);
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err, q(u"tallyra-cli: the output could not be written: Broken pipe\n"));
+    }
+}
+
+// Every command that writes a file, on a disk that is full: the message of
+// the command names the file and the system's reason, the run ends with
+// status 1, and the file written before keeps every byte.
+TEST(Cli, EveryWriterOnAFullDiskSaysSoAndKeepsTheEarlierFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* verb;
+        QStringList before;
+        const char* ending;
+    };
+    const QStringList selected = {q(u"show"), q(u"1"), q(u"+"), q(u"select"),
+                                  q(u"1"),    q(u"3"), q(u"+")};
+    const Case cases[] = {
+        {"export-display", selected, ".doc"},
+        {"export-letters", selected, ".doc"},
+        {"export-table", selected, ".doc"},
+        {"export-table-texts", selected, ".doc"},
+        {"export-selected", selected, ".doc"},
+        {"export-selected-texts", selected, ".doc"},
+        {"export-separated", selected, ".doc"},
+        {"export-merged", selected, ".doc"},
+        {"export-csv", selected, ".csv"},
+        {"export-selected-csv", selected, ".csv"},
+        {"export-html", selected, ".html"},
+        {"word-export", {q(u"words-of-table"), q(u"+")}, ".doc"},
+        {"phrases-save", {q(u"phrase"), q(u"الله"), q(u"+")}, ".txt"},
+    };
+    const QByteArray before("earlier\r\n");
+    for (const Case& c : cases) {
+        const QString name = dir.filePath(QString::fromLatin1(c.verb));
+        const QString file = name + QString::fromLatin1(c.ending);
+        const QStringList args = c.before + QStringList{QString::fromLatin1(c.verb), name};
+        // Nothing written, and a part of the bytes written first.
+        for (const qsizetype room : {0, 3}) {
+            SCOPED_TRACE(std::string(c.verb) + " with room for " + std::to_string(room));
+            ASSERT_TRUE(write_bytes(file, before));
+            CliOutput r;
+            {
+                const FailingDisk disk(FailingDisk::Fails::Write, ENOSPC, room);
+                r = run_cli_captured(args);
+            }
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.err, QString::fromLatin1(c.verb) + q(u": تعذر حفظ الملف ") + named(file) +
+                                 QStringLiteral(": ") +
+                                 isolated(QStringLiteral("No space left on device")) + u'\n');
+            EXPECT_EQ(file_bytes(file), before);
+        }
+        // With room on the disk it is written.
+        EXPECT_EQ(run_cli_captured(args).status, 0);
+        EXPECT_NE(file_bytes(file), before);
+    }
+    // No file of the writer's own is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+              qsizetype(std::size(cases)));
+}
+
+// A FIFO named as a phrase list is refused at once, naming it.
+TEST(Cli, AFifoIsNoPhraseListAndNothingWaits) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("list.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const ShellRun r = shell(QStringLiteral("timeout 20 \"$0\" phrases-load \"%1\"").arg(fifo));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, q(u"phrases-load: تعذرت قراءة الملف ") + named(fifo) + QStringLiteral(": ") +
+                         isolated(q(u"ليس ملفا عاديا بل أنبوب مسمى (FIFO)")) + u'\n');
 }

@@ -429,6 +429,66 @@ TEST(PhraseList, FilesThatAreNoListLeaveTheListAsItWas) {
     EXPECT_FALSE(QFile::exists(into + N(".txt")));
 }
 
+// One rule for what a phrase may hold, whether it is typed, saved or
+// loaded: what the input box refuses is named, and what it takes a list
+// file brings back as it went, in every encoding.
+TEST(PhraseList, WhatIsTypedSavesAndLoadsBack) {
+    for (const char16_t c : {u'\x1b', u'\x01', u'\x7f', u'\b', u'\f', u'\0', u'\x1f',
+                             char16_t(0xD83D), char16_t(0xDE00)}) {
+        SCOPED_TRACE(int(c));
+        PhraseListWindow w;
+        phrase_list_start(w);
+        bool added = true;
+        const QString hex = QStringLiteral("U+%1").arg(int(c), 4, 16, QChar(u'0')).toUpper();
+        EXPECT_EQ(idhafa(w, kAllah + QChar(c) + kAllah, added),
+                  q(u"لا تقبل العبارة المحرف ") + isolated(hex));
+        EXPECT_FALSE(added);
+        EXPECT_TRUE(w.phrases.isEmpty());
+    }
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A tab, a leading U+FEFF, a next-line and a line separator (no line
+    // ends of a list file), a pair of surrogates, the replacement character,
+    // a right-to-left mark before «ے» (bytes of a byte-order mark in the code
+    // page), a space.
+    const QStringList phrases = {
+        kAllah + u'\t' + kLillah, QChar(0xFEFF) + kAllah, QString(QChar(0x85)), q(u"ا\u2028ب"),
+        q(u"\U0001F600"),         QString(QChar(0xFFFD)), q(u"\u200Fے"),        q(u" ")};
+    for (const TextEncoding encoding : {TextEncoding::Windows1256, TextEncoding::Utf8,
+                                        TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
+        SCOPED_TRACE(int(encoding));
+        PhraseListWindow w;
+        phrase_list_start(w);
+        w.encoding = encoding;
+        for (const QString& phrase : phrases) {
+            bool added = false;
+            EXPECT_EQ(idhafa(w, phrase, added), QString());
+            EXPECT_TRUE(added);
+        }
+        const QString name = dir.filePath(QStringLiteral("list-%1").arg(int(encoding)));
+        ASSERT_EQ(phrases_save(w, name), QString());
+        PhraseListWindow loaded;
+        phrase_list_start(loaded);
+        EXPECT_EQ(phrases_load(loaded, name + N(".txt")), QString());
+        EXPECT_EQ(loaded.phrases, phrases);
+    }
+}
+
+// A device named as a list is refused before a byte is read, and the list
+// stays as it was (the command line's test names a FIFO).
+TEST(PhraseList, ANameThatIsNoFileIsNoList) {
+    for (const QString& path : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")}) {
+        PhraseListWindow w;
+        phrase_list_start(w);
+        w.phrases = {kAllah};
+        const QString message = phrases_load(w, path);
+        EXPECT_TRUE(message.startsWith(q(u"تعذرت قراءة الملف ") + named(path)));
+        EXPECT_TRUE(message.contains(q(u"ليس ملفا عاديا بل "))) << message.toStdString();
+        EXPECT_EQ(w.phrases, QStringList{kAllah});
+    }
+}
+
 // Thousands of phrases, as the word window hands them over, search in one
 // walk per verse.
 TEST(PhraseList, ThousandsOfPhrases) {

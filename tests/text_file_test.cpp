@@ -3,16 +3,25 @@
 // that cannot be made leaves on disk.
 #include "core/text_file.h"
 
+#include "failing_disk.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstring>
+#include <future>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 using namespace tallyra;
 
@@ -39,6 +48,20 @@ QString code_page_characters() {
 
 // Alif, lam, ha in each encoding.
 const QString kAllah = q(u"الله");
+
+// The files of a folder, hidden ones too: a temporary file left behind shows.
+QStringList files_in(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The message of a write refused for a reason of the system.
+QString cannot_write(const QString& path, const char* reason) {
+    return q(u"تعذر حفظ الملف ") + named(path) + QStringLiteral(": ") +
+           isolated(QString::fromUtf8(reason));
+}
+
+// The sizes written: below, at and above the buffers a writer might keep.
+const qsizetype kSizes[] = {1, 100, 4095, 4096, 16383, 16384, 16385, 65537, 1 << 20};
 
 } // namespace
 
@@ -73,6 +96,14 @@ TEST(TextFile, TheByteOrderMarkSelectsTheEncodingElseTheCodePage) {
          "a\xD9\x84\xD9",
          q(u"aل\uFFFD"), TextEncoding::Utf8, 3},
         {QByteArray("\xFF\xFE\x27\x06\x44", 5), q(u"ا\uFFFD"), TextEncoding::Utf16LE, 2},
+        // A surrogate pair is one character; half of one is no text.
+        {QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6), q(u"\U0001F600"), TextEncoding::Utf16LE, -1},
+        {QByteArray("\xFF\xFE\x27\x06\x3D\xD8\x27\x06", 8), q(u"ا\xD83Dا"), TextEncoding::Utf16LE,
+         2},
+        {QByteArray("\xFE\xFF\xDE\x00", 4), QString(QChar(0xDE00)), TextEncoding::Utf16BE, 0},
+        {QByteArray("\xFE\xFF\x06\x27\xD8\x3D", 6), q(u"ا\xD83D"), TextEncoding::Utf16BE, 2},
+        {QByteArray("\xFE\xFF\xD8\x3D\xD8\x3D\xDE\x00", 8), q(u"\xD83D\U0001F600"),
+         TextEncoding::Utf16BE, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes.toHex(' ').toStdString());
@@ -220,6 +251,8 @@ TEST(TextFile, AFileThatCannotBeReadSaysWhichAndWhy) {
     }
     const QString broken = dir.filePath(QStringLiteral("broken.txt"));
     put(broken, "\xEF\xBB\xBF\xD8\xA7\n\xC7");
+    const QString half = dir.filePath(QStringLiteral("half.txt"));
+    put(half, QByteArray("\xFF\xFE\x27\x06\x3D\xD8\n\0", 8));
     struct Case {
         QString path;
         const char16_t* reason;
@@ -229,6 +262,8 @@ TEST(TextFile, AFileThatCannotBeReadSaysWhichAndWhy) {
         {dir.path(), u""},
         {big, u"حجمه أكبر من 64 ميغابايت"},
         {broken, u"ليس نصا صالحا بترميز UTF-8 (البايت رقم 7)"},
+        {half, u"ليس نصا صالحا بترميز UTF-16LE (البايت رقم 5)"},
+        {QStringLiteral("/dev/null"), u"ليس ملفا عاديا بل جهاز (device)"},
     };
     for (const Case& c : cases) {
         const TextFileRead r = read_text_file(c.path);
@@ -310,9 +345,205 @@ TEST(TextFile, AReadOnlyFolderLeavesItsFileWhole) {
         const TextFileWrite w = write_text_file(inside, kAllah + kAllah);
         EXPECT_TRUE(w.error.startsWith(q(u"تعذر حفظ الملف «"))) << w.error.toStdString();
         EXPECT_EQ(bytes_of(inside), before);
+        // A file its owner may not write is not replaced, in a folder that
+        // could take a new one.
+        const QString readOnly = dir.filePath(QStringLiteral("read-only.txt"));
+        put(readOnly, before);
+        QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
+        EXPECT_TRUE(write_text_file(readOnly, kAllah).error.startsWith(q(u"تعذر حفظ الملف «")));
+        EXPECT_EQ(bytes_of(readOnly), before);
     }
     QFile::setPermissions(locked,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (rootWrites)
         GTEST_SKIP() << "run as root: a read-only folder does not stop the write";
+}
+
+// A full disk or a failing one, at sizes below and above any buffer: the
+// write is refused with the system's reason, the earlier file keeps every
+// byte, and no temporary file stays behind.
+TEST(TextFile, AFailingDiskLeavesTheEarlierFileWholeAtEverySize) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString kept = dir.filePath(QStringLiteral("list.txt"));
+    const QByteArray before("\xC7\xE1\xE1\xE5\r\n");
+    struct Fault {
+        FailingDisk::Fails what;
+        int error;
+        const char* reason;
+    };
+    const Fault faults[] = {
+        {FailingDisk::Fails::Write, ENOSPC, "No space left on device"},
+        {FailingDisk::Fails::Write, EIO, "Input/output error"},
+        {FailingDisk::Fails::Sync, EIO, "Input/output error"},
+        {FailingDisk::Fails::Close, EIO, "Input/output error"},
+    };
+    for (const Fault& f : faults) {
+        for (const qsizetype size : kSizes) {
+            // No room at all, and room for half the bytes: a short write first.
+            for (const qsizetype room : {qsizetype(0), size / 2}) {
+                SCOPED_TRACE(std::string(f.reason) + ", " + std::to_string(size) + " bytes, " +
+                             std::to_string(room) + " of them taken");
+                put(kept, before);
+                QString message;
+                {
+                    const FailingDisk disk(f.what, f.error, room);
+                    message = write_file(kept, QByteArray(size, 'x'));
+                }
+                EXPECT_EQ(message, cannot_write(kept, f.reason));
+                EXPECT_EQ(bytes_of(kept), before);
+                EXPECT_EQ(files_in(dir.path()), QStringList{QStringLiteral("list.txt")});
+            }
+        }
+    }
+    // Writes that each take a part of the bytes, or are interrupted before
+    // they take any, write them all.
+    const QByteArray big(1 << 20, 'y');
+    {
+        const FailingDisk disk(FailingDisk::Fails::Nothing, 0, 1000);
+        EXPECT_EQ(write_file(kept, big), QString());
+    }
+    EXPECT_EQ(bytes_of(kept), big);
+    {
+        const FailingDisk disk(FailingDisk::Fails::Nothing, EINTR, 4096);
+        EXPECT_EQ(write_file(kept, before), QString());
+    }
+    EXPECT_EQ(bytes_of(kept), before);
+}
+
+// The same on a real file system that is full: a small one, mounted for the
+// test, which needs root.
+TEST(TextFile, AFullFileSystemLeavesTheEarlierFileWhole) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root; the failing disk above "
+                        "makes the same faults for every user";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no small file system could be mounted: " << std::strerror(errno);
+    const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+
+    const QString kept = dir.filePath(QStringLiteral("list.txt"));
+    const QByteArray before("\xC7\xE1\xE1\xE5\r\n");
+    put(kept, before);
+    // The rest of it filled, to the last block.
+    {
+        QFile fill(dir.filePath(QStringLiteral("fill")));
+        ASSERT_TRUE(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (fill.write(QByteArray(4096, 'f')) > 0) {
+        }
+    }
+    for (const qsizetype size : kSizes) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(write_file(kept, QByteArray(size, 'x')),
+                  cannot_write(kept, "No space left on device"));
+        EXPECT_EQ(bytes_of(kept), before);
+        EXPECT_EQ(files_in(dir.path()),
+                  (QStringList{QStringLiteral("fill"), QStringLiteral("list.txt")}));
+    }
+    // With room made, the same write goes through.
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("fill"))));
+    EXPECT_EQ(write_file(kept, QByteArray(16385, 'x')), QString());
+    EXPECT_EQ(bytes_of(kept), QByteArray(16385, 'x'));
+}
+
+// A file whose name is as long as the system allows is replaced like any
+// other: the file written first has a name within the limit too.
+TEST(TextFile, AFileOfTheLongestNameIsReplaced) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList names;
+    for (int length = 247; length <= 255; ++length)
+        names << QString(length, u'a');
+    // Two-byte letters, so that a cut could fall inside one.
+    names << QString(127, QChar(0x0628)) + u'x' << QString(127, QChar(0x0628))
+          << u'x' + QString(127, QChar(0x0628));
+    for (const QString& name : names) {
+        const QString path = dir.filePath(name);
+        SCOPED_TRACE(QFile::encodeName(name).size());
+        ASSERT_LE(QFile::encodeName(name).size(), 255);
+        put(path, "old");
+        EXPECT_EQ(write_file(path, "new"), QString());
+        EXPECT_EQ(bytes_of(path), QByteArray("new"));
+        EXPECT_EQ(files_in(dir.path()), QStringList{name});
+        QFile::remove(path);
+    }
+}
+
+// A FIFO, a socket or a device is neither read nor written, and nothing
+// waits on it: the message names it and says what it is.
+TEST(TextFile, ANameThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString socket = dir.filePath(QStringLiteral("socket"));
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    const auto closeSocket = qScopeGuard([&] { ::close(s); });
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(socket);
+    ASSERT_LT(size_t(socketName.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketName.constData(), size_t(socketName.size()));
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    struct Case {
+        QString path;
+        const char16_t* kind;
+    };
+    const Case cases[] = {
+        {fifo, u"أنبوب مسمى (FIFO)"},
+        {socket, u"مقبس (socket)"},
+        {QStringLiteral("/dev/zero"), u"جهاز (device)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        // A reader that waited would wait for ever: it is given ten seconds,
+        // then a writer that lets it go.
+        auto reading = std::async(std::launch::async, [&] { return read_text_file(c.path); });
+        if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the reader waits on " << c.path.toStdString();
+            QFile writer(c.path);
+            if (writer.open(QIODevice::WriteOnly))
+                writer.close();
+        }
+        const TextFileRead r = reading.get();
+        EXPECT_EQ(r.error, q(u"تعذرت قراءة الملف ") + named(c.path) + QStringLiteral(": ") +
+                               isolated(q(u"ليس ملفا عاديا بل ") + q(c.kind)));
+        EXPECT_TRUE(r.text.isEmpty());
+    }
+    // Not written over either: it stays what it was.
+    for (const QString& path : {fifo, socket}) {
+        EXPECT_EQ(write_text_file(path, kAllah).error,
+                  q(u"تعذر حفظ الملف ") + named(path) + QStringLiteral(": ") +
+                      isolated(q(u"ليس ملفا عاديا بل ") +
+                               q(path == fifo ? u"أنبوب مسمى (FIFO)" : u"مقبس (socket)")));
+        struct stat st;
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode));
+    }
+    EXPECT_EQ(files_in(dir.path()),
+              (QStringList{QStringLiteral("fifo"), QStringLiteral("socket")}));
+}
+
+// A symbolic link is followed: the file it names is replaced, and keeps its
+// permissions; the link stays a link.
+TEST(TextFile, ALinkIsFollowedAndTheFileKeepsItsPermissions) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("notes.txt"));
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    put(target, "old");
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(target, mode));
+    const QFileDevice::Permissions permissions = QFile::permissions(target);
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_EQ(write_file(link, "new"), QString());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(bytes_of(target), QByteArray("new"));
+    EXPECT_EQ(QFile::permissions(target), permissions);
+    EXPECT_EQ(files_in(dir.path()),
+              (QStringList{QStringLiteral("link.txt"), QStringLiteral("notes.txt")}));
 }

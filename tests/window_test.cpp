@@ -18,6 +18,9 @@
 #include "ui/window_style.h"
 #include "ui/word_sort_dialog.h"
 
+#include "failing_disk.h"
+#include "test_support.h"
+
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
@@ -51,6 +54,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -767,6 +771,18 @@ private slots:
         const auto question = question_box(window.get(), u(u"؟"));
         QCOMPARE(question->button(QMessageBox::Yes)->text(), u(u"نعم"));
         QCOMPARE(question->button(QMessageBox::No)->text(), u(u"لا"));
+        // A question asks before something is erased: Enter answers No.
+        QCOMPARE(question->defaultButton(), question->button(QMessageBox::No));
+        QCOMPARE(question->escapeButton(), question->button(QMessageBox::No));
+        QTimer enter;
+        connect(&enter, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        enter.start(20);
+        QVERIFY(!DesktopDialogs().confirm(window.get(),
+                                          u(u"هل تريد فعلا مسح كل ما في الدفتر من معلومات ؟")));
+        enter.stop();
         const auto input = input_dialog(window.get(), u(u"مربع الإدخال"), u(u"أكتب"));
         QCOMPARE(input->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(input->okButtonText(), u(u"موافق"));
@@ -1396,6 +1412,24 @@ private slots:
         QVERIFY(text.startsWith("<?xml"));
         QVERIFY(text.contains("<svg"));
         QVERIFY(dialogs.messages.isEmpty());
+        // On a full disk each picture says so (the system's reason, in the
+        // platform's Arabic), and the one written before stays as it was.
+        const QByteArray pngBytes = file_bytes(dir.filePath(QStringLiteral("c.png")));
+        dialogs.saveNames = {dir.filePath(QStringLiteral("c")), dir.filePath(QStringLiteral("c"))};
+        {
+            const FailingDisk disk(FailingDisk::Fails::Write, ENOSPC, 100);
+            chart->button(QStringLiteral("SavePng"))->click();
+            chart->button(QStringLiteral("SaveSvg"))->click();
+        }
+        QCOMPARE(dialogs.messages.size(), 2);
+        for (const char* ending : {"c.png", "c.svg"})
+            QVERIFY(dialogs.messages.join(u'\n').contains(
+                named(dir.filePath(QString::fromLatin1(ending))) + QStringLiteral(": ") +
+                isolated(qt_error_string(ENOSPC))));
+        QCOMPARE(file_bytes(dir.filePath(QStringLiteral("c.png"))), pngBytes);
+        QCOMPARE(file_bytes(dir.filePath(QStringLiteral("c.svg"))), text);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        dialogs.messages.clear();
 
         chart->button(QStringLiteral("Close"))->click();
         QVERIFY(!chart->isVisible());

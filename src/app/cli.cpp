@@ -467,7 +467,10 @@ std::optional<QStringList> decode_arguments(const QList<QByteArray>& raw, QStrin
     qsizetype position = 0; // of the argument within its command, the verb being 0
     qsizetype optionsEnd = 0;
     for (qsizetype i = 0; i < raw.size(); ++i) {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        // A leading U+FEFF is a character of the argument like any other,
+        // not a byte-order mark to drop.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                        QStringConverter::Flag::ConvertInitialBom);
         const QString arg = utf8(raw[i]);
         // The options before the first command: --letters, and --format
         // with its name.
@@ -477,7 +480,9 @@ std::optional<QStringList> decode_arguments(const QList<QByteArray>& raw, QStrin
         const bool option = i < optionsEnd;
         if (utf8.hasError()) {
             message = QStringLiteral("tallyra-cli: argument ") + QString::number(i + 1);
-            if (position == 0)
+            if (option)
+                message += QStringLiteral(" (the argument of --format)");
+            else if (position == 0)
                 message += QStringLiteral(" (a command)");
             else
                 message += QStringLiteral(" (input ") + QString::number(position) +

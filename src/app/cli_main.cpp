@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QTextStream>
+#include <csignal>
 #include <cstdio>
 
 #ifdef __GLIBC__
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
 #endif
+    // A reader that has gone (a pipe closed early) makes the write fail with
+    // EPIPE, which the run reports with status 3, instead of ending it.
+    std::signal(SIGPIPE, SIG_IGN);
     QList<QByteArray> raw;
     for (int i = 1; i < argc; ++i)
         raw.append(QByteArray(argv[i]));

@@ -59,6 +59,11 @@ QString load_notes(NotesWindow& notes) {
     if (!QFileInfo::exists(path))
         return {};
     const TextFileRead read = read_text_file(path);
+    // A FIFO, a socket or a device in the file's place is read by no one
+    // and is left where it is: the notes cannot be written there while it is.
+    const QFileInfo info(path);
+    if (!read.error.isEmpty() && !info.isFile() && !info.isDir())
+        return read.error + QStringLiteral("\nلن تُكتب الملاحظات مكانه: انقله أو احذفه لتُحفظ");
     if (!read.error.isEmpty()) {
         notes.fileUnread = true;
         return read.error + QStringLiteral("\nسيبقى هذا الملف كما هو باسم ينتهي بـ ") +

@@ -23,7 +23,9 @@ QString notes_file();
 // As the window program starts: creates the notes folder when it is missing
 // (nothing is read then), else reads the notes file into the pad if there is
 // one. Returns the message to show, empty when none; on any failure the pad
-// keeps its text.
+// keeps its text. A file that cannot be read is kept aside as the pad first
+// closes; a FIFO, a socket or a device in its place is never opened nor
+// moved, and the notes are not written while it is there.
 QString load_notes(NotesWindow& notes);
 
 // As the pad closes: writes its whole text to the notes file, creating the

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/text_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tallyra {
 
@@ -104,7 +111,145 @@ qsizetype first_invalid_utf8(QByteArrayView bytes) {
     return -1;
 }
 
+// The offset of the first byte of UTF-16 that is not part of a character:
+// a surrogate without its other half, or half a code unit at the end; -1
+// when there is none.
+qsizetype first_invalid_utf16(QByteArrayView bytes, bool bigEndian) {
+    const qsizetype units = bytes.size() / 2;
+    const auto unit = [&](qsizetype i) {
+        const quint8 a = quint8(bytes[2 * i]), b = quint8(bytes[2 * i + 1]);
+        return bigEndian ? char16_t(a << 8 | b) : char16_t(b << 8 | a);
+    };
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t u = unit(i);
+        if (QChar::isLowSurrogate(u))
+            return 2 * i;
+        if (QChar::isHighSurrogate(u)) {
+            if (i + 1 >= units || !QChar::isLowSurrogate(unit(i + 1)))
+                return 2 * i;
+            ++i;
+        }
+    }
+    return bytes.size() % 2 ? bytes.size() - 1 : -1;
+}
+
+// The system's reason for an error number, as Qt words it.
+QString reason(int error) {
+    return qt_error_string(error);
+}
+
+// Why a name that is no regular file cannot be read or written: a folder in
+// Qt's words, as the messages always gave it, any other kind named.
+QString not_a_file(mode_t mode, bool writing) {
+    if (S_ISDIR(mode))
+        return writing ? QCoreApplication::translate("QSaveFile", "Filename refers to a directory")
+                       : QCoreApplication::translate("QIODevice", "file to open is a directory");
+    QString kind = QStringLiteral("ملف خاص");
+    if (S_ISFIFO(mode))
+        kind = QStringLiteral("أنبوب مسمى (FIFO)");
+    else if (S_ISSOCK(mode))
+        kind = QStringLiteral("مقبس (socket)");
+    else if (S_ISCHR(mode) || S_ISBLK(mode))
+        kind = QStringLiteral("جهاز (device)");
+    return QStringLiteral("ليس ملفا عاديا بل ") + kind;
+}
+
+QString too_large() {
+    return QStringLiteral("حجمه أكبر من ") + QString::number(kMaxTextFileSize / (1024 * 1024)) +
+           QStringLiteral(" ميغابايت");
+}
+
+// Reads a regular file whole; false with the reason when it cannot. The
+// kind of the name is known before it is opened (opening a device may act
+// on it), and it is opened without waiting (a FIFO put in its place in
+// between then fails the second look).
+bool read_regular_file(const QString& path, QByteArray& bytes, QString& why) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0) {
+        why = reason(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = not_a_file(st.st_mode, false);
+        return false;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = reason(errno);
+        return false;
+    }
+    if (::fstat(fd, &st) != 0)
+        why = reason(errno);
+    else if (!S_ISREG(st.st_mode))
+        why = not_a_file(st.st_mode, false);
+    else if (st.st_size > kMaxTextFileSize)
+        why = too_large();
+    // The file may grow while it is read: it is read to its end, or to one
+    // byte beyond the limit.
+    bytes.resize(why.isEmpty() ? qsizetype(st.st_size) + 1 : 0);
+    qsizetype got = 0;
+    while (why.isEmpty()) {
+        if (got > kMaxTextFileSize) {
+            why = too_large();
+            break;
+        }
+        if (got == bytes.size())
+            bytes.resize(std::min<qsizetype>(2 * bytes.size(), kMaxTextFileSize + 1));
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            why = reason(errno);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(why.isEmpty() ? got : 0);
+    ::close(fd);
+    return why.isEmpty();
+}
+
+// The file written first, beside the target, before it takes the target's
+// name: the target's name after a dot and before a random ending, cut at a
+// character boundary so that the whole stays within the system's limit on a
+// name, however long the target's is.
+QByteArray temporary_path(const QByteArray& target) {
+    constexpr qsizetype kNameMax = 255;
+    static constexpr char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = target.first(slash + 1);
+    QByteArray name = target.sliced(slash + 1);
+    QByteArray ending(".", 1);
+    quint32 random = QRandomGenerator::global()->generate();
+    for (int i = 0; i < 6; ++i, random /= 36)
+        ending += kDigits[random % 36];
+    const qsizetype room = kNameMax - 1 - ending.size();
+    if (name.size() > room) {
+        qsizetype cut = room;
+        // A UTF-8 character is not split: its continuation bytes go with it.
+        while (cut > 0 && (quint8(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.truncate(cut);
+    }
+    return folder + '.' + name + ending;
+}
+
+// The name the bytes are to take: a symbolic link is followed to the file
+// it names, as far as a chain of them goes.
+QString final_target(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
 } // namespace
+
+DiskCalls& disk_calls() {
+    static DiskCalls calls{::write, ::fsync, ::close};
+    return calls;
+}
 
 QString isolated(const QString& text) {
     // FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE
@@ -132,9 +277,7 @@ DecodedText decode_text(QByteArrayView bytes) {
         break;
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE:
-        // Half a code unit at the end.
-        if (bytes.size() % 2)
-            d.invalidAt = bytes.size() - 1;
+        d.invalidAt = first_invalid_utf16(bytes, d.encoding == TextEncoding::Utf16BE);
         break;
     case TextEncoding::Windows1256:
         break;
@@ -216,35 +359,10 @@ QString file_read_error(const QString& path, const QString& reason) {
 
 TextFileRead read_text_file(const QString& path) {
     TextFileRead r;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        r.error = cannot_read(path, file.errorString());
-        return r;
-    }
-    // A file is read whole once its size is known to be within the limit; a
-    // pipe, which has no size to check first, in pieces up to the limit and
-    // one byte beyond.
     QByteArray bytes;
-    bool tooLarge = !file.isSequential() && file.size() > kMaxTextFileSize;
-    if (!tooLarge && !file.isSequential()) {
-        bytes = file.readAll();
-    } else {
-        while (!tooLarge) {
-            const QByteArray piece = file.read(1 << 16);
-            if (piece.isEmpty())
-                break;
-            bytes += piece;
-            tooLarge = bytes.size() > kMaxTextFileSize;
-        }
-    }
-    if (file.error() != QFileDevice::NoError) {
-        r.error = cannot_read(path, file.errorString());
-        return r;
-    }
-    if (tooLarge) {
-        r.error = cannot_read(path, QStringLiteral("حجمه أكبر من ") +
-                                        QString::number(kMaxTextFileSize / (1024 * 1024)) +
-                                        QStringLiteral(" ميغابايت"));
+    QString why;
+    if (!read_regular_file(path, bytes, why)) {
+        r.error = cannot_read(path, why);
         return r;
     }
     DecodedText d = decode_text(bytes);
@@ -261,10 +379,65 @@ TextFileRead read_text_file(const QString& path) {
 }
 
 QString write_file(const QString& path, QByteArrayView bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
-        return cannot_write(path, file.errorString());
+    const DiskCalls& calls = disk_calls();
+    const QByteArray target = QFile::encodeName(final_target(path));
+    const auto failed = [&](const QString& why) { return cannot_write(path, why); };
+    // What stands under the name now: nothing, or a regular file that its
+    // owner may write, whose permissions the new file takes.
+    struct stat st;
+    const bool exists = ::stat(target.constData(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode))
+        return failed(not_a_file(st.st_mode, true));
+    if (exists && ::access(target.constData(), W_OK) != 0)
+        return failed(
+            QCoreApplication::translate("QSaveFile", "Existing file %1 is not writable").arg(path));
+
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporary_path(target);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return failed(reason(errno));
+    if (exists)
+        ::fchmod(fd, st.st_mode & 07777);
+
+    // Every byte written, then synced; a write that takes only part of the
+    // bytes is followed by one for the rest, which says why it fails.
+    int error = 0;
+    const char* data = bytes.data();
+    for (qsizetype left = bytes.size(); left > 0 && !error;) {
+        const ssize_t n = calls.write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            error = errno;
+        else if (n == 0)
+            error = ENOSPC;
+        data += n > 0 ? n : 0;
+        left -= n > 0 ? n : 0;
+    }
+    if (!error && calls.fsync(fd) != 0)
+        error = errno;
+    if (calls.close(fd) != 0 && !error)
+        error = errno;
+    if (!error && ::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(temporary.constData());
+        return failed(reason(error));
+    }
+    // The new name made lasting too, where the system can sync a folder.
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder =
+        slash < 0 ? QByteArray(".") : target.first(std::max<qsizetype>(slash, 1));
+    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
     return {};
 }
 

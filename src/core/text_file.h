@@ -1,8 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's files: phrase lists, the notes file, the Word files and the
 // rules document. Every file the program reads as text is read here, and
-// every file it writes is written here, through QSaveFile, so that a failed write leaves an
+// every file it writes is written here, so that a failed write leaves an
 // existing file whole and says why.
+//
+// Reading takes a regular file only: a folder, a FIFO, a socket or a device
+// is refused by its kind before any byte is read, so that nothing waits on
+// a writer that never comes.
+// Writing goes to a new file beside the target, checked call by call (every
+// write, the sync to disk, the close), which then takes the target's name
+// in one step; on any failure the new file is removed, the target stays as
+// it was, and the message gives the system's reason.
 //
 // Reading: a leading UTF-8, UTF-16 LE or UTF-16 BE byte-order mark selects
 // that encoding, else the bytes are windows-1256, the Arabic code page.
@@ -19,6 +27,8 @@
 #include <QStringList>
 #include <QStringView>
 #include <optional>
+
+#include <sys/types.h>
 
 namespace tallyra {
 
@@ -65,9 +75,10 @@ struct TextFileRead {
 };
 
 // Reads a whole text file. Refused with a message: a file that cannot be
-// opened (missing, a folder, no permission), one larger than
-// kMaxTextFileSize, or one whose bytes are not valid in the encoding its
-// byte-order mark names.
+// opened (missing, no permission), a name that is no regular file (a
+// folder, a FIFO, a socket, a device), one larger than kMaxTextFileSize, or
+// one whose bytes are not valid in the encoding its byte-order mark names
+// (for UTF-16 an unpaired surrogate too).
 TextFileRead read_text_file(const QString& path);
 
 struct TextFileWrite {
@@ -88,10 +99,26 @@ QString quoted_path(const QString& path);
 // The message of a file that could not be read, naming it and the reason.
 QString file_read_error(const QString& path, const QString& reason);
 
-// Writes `bytes` to `path` (the rules document, and every text file below),
-// replacing an existing file only once every byte is written. Returns why it
-// could not be written, naming the file; empty on success.
+// Writes `bytes` to `path` (the rules document, the chart's pictures, and
+// every text file below), replacing an existing file only once every byte
+// is written and synced to disk. A symbolic link is followed, so that the
+// file it names is replaced; an existing file keeps its permissions. Refused
+// without a change on disk: a name that is a folder or no regular file, an
+// existing file its owner may not write, and every failed write, sync or
+// rename (a full disk, an I/O error). Returns why it could not be written,
+// naming the file and giving the system's reason; empty on success.
 QString write_file(const QString& path, QByteArrayView bytes);
+
+// The system calls through which write_file puts bytes on disk: the
+// system's own. A test puts others in their place to make a disk fail as a
+// real one does (a short write, ENOSPC, EIO, a failed sync); the program
+// never changes them.
+struct DiskCalls {
+    ssize_t (*write)(int fd, const void* data, size_t size);
+    int (*fsync)(int fd);
+    int (*close)(int fd);
+};
+DiskCalls& disk_calls();
 
 // Writes `text` to `path` in `encoding`, replacing an existing file only once
 // the whole text is written. On failure nothing changes on disk.

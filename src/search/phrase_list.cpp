@@ -256,12 +256,29 @@ void choose_independent(PhraseListWindow& w, bool independent) {
     w.items.setChecked(kIndependent, independent);
 }
 
+qsizetype refused_in_phrase(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if ((c < u' ' && c != u'\t') || c == u'\x7f')
+            return i;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return i;
+    }
+    return -1;
+}
+
 QString idhafa(PhraseListWindow& w, const QString& text, bool& added) {
     added = false;
     if (text.isEmpty())
         return {};
     if (text.contains(u'\n') || text.contains(u'\r'))
         return QStringLiteral("العبارة سطر واحد: لا تضف نصا من عدة أسطر");
+    if (const qsizetype at = refused_in_phrase(text); at >= 0)
+        return QStringLiteral("لا تقبل العبارة المحرف ") +
+               isolated(
+                   QStringLiteral("U+%1").arg(text[at].unicode(), 4, 16, QChar(u'0')).toUpper());
     const qsizetype at = w.phrases.indexOf(text);
     if (at >= 0) {
         w.selected = int(at);
@@ -322,14 +339,12 @@ QString phrases_load(PhraseListWindow& w, const QString& path) {
     TextFileRead r = read_text_file(path);
     if (!r.error.isEmpty())
         return r.error;
-    // Control characters other than the line ends and the tab come from a
-    // file that is no list of phrases: an image, a program, a document.
-    const bool text = std::none_of(r.text.cbegin(), r.text.cend(), [](QChar c) {
-        return (c < u' ' && c != u'\t' && c != u'\n' && c != u'\r') || c == u'\x7f';
-    });
-    if (!text)
-        return file_read_error(path, QStringLiteral("ليس ملف نص"));
     QStringList lines = split_lines(r.text);
+    // A line with a character no phrase may hold comes from a file that is
+    // no list of phrases: an image, a program, a document.
+    if (std::any_of(lines.cbegin(), lines.cend(),
+                    [](const QString& line) { return refused_in_phrase(line) >= 0; }))
+        return file_read_error(path, QStringLiteral("ليس ملف نص"));
     if (lines.isEmpty())
         return file_read_error(path, QStringLiteral("الملف فارغ لا يحوي أي عبارة"));
     if (lines.size() > kMaxPhrases)

@@ -28,10 +28,18 @@ bool phrases_independent(const PhraseListWindow& w);
 // Chooses «مُستقلة» (true) or «لا يَهُم».
 void choose_independent(PhraseListWindow& w, bool independent);
 
+// What a phrase may hold, one rule whether it is typed, saved or loaded:
+// any character but the control characters (the tab excepted; the line
+// ends divide a list file into its phrases) and half a surrogate pair,
+// which no file holds. Returns the offset of the first character refused,
+// or -1 when there is none.
+qsizetype refused_in_phrase(QStringView text);
+
 // Adds the input box's text (the add button, Enter): nothing for an empty
 // text; a phrase already in the list is selected there and refused with the
-// returned message; a text of more than one line is refused likewise.
-// `added` tells whether the phrase went in, and the input box is emptied.
+// returned message; a text of more than one line, or with a character the
+// rule above refuses, is refused likewise. `added` tells whether the phrase
+// went in, and the input box is emptied.
 QString idhafa(PhraseListWindow& w, const QString& text, bool& added);
 
 // Selects the phrase at `index` (from 0); any other index selects none.

@@ -106,7 +106,7 @@ std::vector<Command> phrase_list_commands() {
         Row(P, ItemKind::Control, "RadioButton1", u"لا يَهُم").does(not_independent),
         Row(P, ItemKind::Button, "BitBtn1", u"إضافة العبارة إلى القائمة")
             .windowKey("Enter")
-            .reads(search_box("P"))
+            .reads(required(search_box("P")))
             .via("N78")
             .verb("phrase", "add the phrase P to the phrase list")
             .does(add),

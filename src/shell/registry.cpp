@@ -205,7 +205,7 @@ Input save_file(const char* name, const QString& filter,
     in.name = QString::fromLatin1(name);
     in.filter = filter;
     in.proposal = std::move(proposal);
-    return in;
+    return required(std::move(in));
 }
 
 Input open_file(const char* name, const QString& filter) {
@@ -213,7 +213,7 @@ Input open_file(const char* name, const QString& filter) {
     in.from = Input::From::OpenFile;
     in.name = QString::fromLatin1(name);
     in.filter = filter;
-    return in;
+    return required(std::move(in));
 }
 
 Input confirm(const QString& question) {
@@ -240,6 +240,15 @@ Input given_text(const char* name, std::function<QString(const QString&)> check)
 
 Input many(Input input) {
     input.many = true;
+    return input;
+}
+
+Input required(Input input) {
+    input.check = [name = input.name, check = std::move(input.check)](const QString& text) {
+        if (text.isEmpty())
+            return name + QStringLiteral(" must not be empty");
+        return check ? check(text) : QString();
+    };
     return input;
 }
 

@@ -165,10 +165,10 @@ Input dialog(const QString& caption, const QString& prompt, const char* name);
 Input chosen(const char* name,
              std::function<std::pair<int, int>(const Program&, const QStringList&)> range);
 // A file to save to, with the name the dialog proposes; the command line
-// gives it by name.
+// gives it by name, not empty.
 Input save_file(const char* name, const QString& filter = {},
                 std::function<QString(const Program&)> proposal = nullptr);
-// A file to read; the command line gives it by name.
+// A file to read; the command line gives it by name, not empty.
 Input open_file(const char* name, const QString& filter = {});
 // A Yes/No question; the command line, which asks for the command outright,
 // answers Yes.
@@ -180,5 +180,9 @@ Input given(const char* name,
 Input given_text(const char* name, std::function<QString(const QString&)> check);
 // The input takes one value or more (the last input of a row).
 Input many(Input input);
+// The command line refuses the input empty: the window takes an empty
+// answer for a cancelled dialog or an empty box, and does nothing, but a
+// command asked for outright says why it did nothing.
+Input required(Input input);
 
 } // namespace tallyra

@@ -64,11 +64,12 @@ Result open_phrase_list(Program&, const QStringList&) {
 } // namespace
 
 std::vector<Command> word_menu_commands() {
-    const Input wordNumber = dialog(word_number_caption(), word_number_prompt(), "N");
-    Input letterInDisplay = dialog(letter_number_caption(), letter_number_prompt(), "N");
+    const Input wordNumber = required(dialog(word_number_caption(), word_number_prompt(), "N"));
+    Input letterInDisplay = required(dialog(letter_number_caption(), letter_number_prompt(), "N"));
     // The letter lookup in an empty display box says so before it asks.
     letterInDisplay.asked = display_holds_text;
-    const Input letterInTable = dialog(letter_number_caption(), letter_number_prompt(), "N");
+    const Input letterInTable =
+        required(dialog(letter_number_caption(), letter_number_prompt(), "N"));
 
     return {
         menu("N7", u"إحصاء الكلمات والحروف      ").in("MainMenu").opened(open_word_statistics),

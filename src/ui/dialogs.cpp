@@ -73,6 +73,10 @@ std::unique_ptr<QMessageBox> question_box(QWidget* parent, const QString& text) 
     auto b = box(QMessageBox::Question, parent, text, QMessageBox::Yes | QMessageBox::No);
     b->button(QMessageBox::Yes)->setText(kYes);
     b->button(QMessageBox::No)->setText(kNo);
+    // A question asks before something is undone or erased: Enter and
+    // Escape both answer No, and only a deliberate Yes goes on.
+    b->setDefaultButton(QMessageBox::No);
+    b->setEscapeButton(QMessageBox::No);
     return b;
 }
 
