@@ -58,7 +58,7 @@ TEST(Display, MarksTheSearchTermsOfTheShownText) {
 TEST(Display, LetterListOfTheFirstVerseInBothModes) {
     Session s;
     const QString verse = q(u"بسم الله الرحمن الرحيم");
-    s.setChecked(QStringLiteral("N87"), false);
+    s.setChecked(MainItem::N87, false);
     show_text(s, verse, 3, false);
     QStringList letters;
     for (const QString& line : s.letters.lines().mid(2))
@@ -93,8 +93,8 @@ TEST(Display, SelectionSummaryInTheFirstVerse) {
     EXPECT_EQ(s.label, q(u"عدد الكلمات 2    عدد الحروف 5    الكلمة رقم 2 = 2    الحرف رقم 5 = 5"));
     // The rows above the selected row count too; the hidden letter values add their texts.
     change_row(s, 2);
-    s.setChecked(QStringLiteral("N106"), false);
-    s.setChecked(QStringLiteral("N99"), true);
+    s.setChecked(MainItem::N106, false);
+    s.setChecked(MainItem::N99, true);
     display_selection_changed(s, 0, 5);
     EXPECT_EQ(s.label, q(u"عدد الكلمات 1    عدد الحروف 5") + jomal(q(u"الحمد")) +
                            q(u"    الكلمة رقم 5 = 5"));

@@ -118,11 +118,10 @@ TEST_F(Position, LetterLookupInAnEmptyDisplayBox) {
     // So it asks for no number there.
     Program p;
     p.main.display.replace(QString());
-    EXPECT_TRUE(dialogs_asked(p, WindowId::Main, QStringLiteral("N29")).empty());
+    EXPECT_TRUE(dialogs_asked(p, MainItem::N29).empty());
     BitBtn3Click(p.main);
-    ASSERT_EQ(dialogs_asked(p, WindowId::Main, QStringLiteral("N29")).size(), 1u);
-    EXPECT_EQ(dialogs_asked(p, WindowId::Main, QStringLiteral("N29"))[0].caption,
-              q(u" البحث عن الحرف ذو الرقم "));
+    ASSERT_EQ(dialogs_asked(p, MainItem::N29).size(), 1u);
+    EXPECT_EQ(dialogs_asked(p, MainItem::N29)[0].caption, q(u" البحث عن الحرف ذو الرقم "));
 }
 
 TEST_F(Position, WordOfTheVerseTable) {

@@ -84,7 +84,7 @@ TEST(Search, WholeCorpusFigures) {
         Session s;
         if (c.waw)
             BitBtn5Click(s);
-        s.setChecked(N("N104"), c.exact);
+        s.setChecked(MainItem::N104, c.exact);
         EXPECT_EQ(bahte(s, q(c.term), q(c.term)), QString());
         const Grid& t = s.table;
         EXPECT_EQ(t.dataRowCount(), c.verses);
@@ -155,7 +155,7 @@ TEST(Search, NothingFoundInTheVerseTable) {
     EXPECT_EQ(s.letters.size(), 0);
     EXPECT_EQ(s.label, q(u"لا يوجد نتائج"));
     for (const char* off : {"BitBtn4", "N6", "RadioGroup1"})
-        EXPECT_FALSE(s.enabled(N(off))) << off;
+        EXPECT_FALSE(s.items.enabled(N(WindowId::Main, off))) << off;
     // No result to search in.
     const quint64 revision = s.table.revision();
     EXPECT_EQ(bahte_2(s, q(u"الله"), q(u"الله")), q(u"لا يوجد آيات لتبحث فيها"));
@@ -195,7 +195,7 @@ TEST(Search, SurahTable) {
     bahte_2(s, q(u"xyz"), q(u"xyz"));
     EXPECT_EQ(t.rowCount(), 2);
     EXPECT_EQ(s.ze, q(u"عدد النتائج 0     عدد السور 0"));
-    EXPECT_FALSE(s.enabled(N("N6")));
+    EXPECT_FALSE(s.enabled(MainItem::N6));
     EXPECT_EQ(bahte_2(s, q(u"الم"), q(u"الم")), q(u"لا يوجد سور لتبحث فيها"));
 }
 
@@ -261,7 +261,7 @@ TEST(Search, ButtonKeysAndOptions) {
     Program p;
     Session& s = p.main;
     const auto choose = [&](const char* item, const QStringList& in = {}) {
-        return run_command(p, WindowId::Main, N(item), in);
+        return run_command(p, N(WindowId::Main, item), in);
     };
     // Without the table-only option the button searches everything.
     BitBtn1Click(s, q(u"الرحمن"));
@@ -272,7 +272,7 @@ TEST(Search, ButtonKeysAndOptions) {
 
     // With it, the button searches the rows shown; so does Ctrl+Enter always.
     ASSERT_FALSE(choose("N88").refused);
-    EXPECT_TRUE(s.checked(N("N88")));
+    EXPECT_TRUE(s.checked(MainItem::N88));
     BitBtn1Click(s, q(u"الرحمن"));
     EXPECT_EQ(s.table.dataRowCount(), 5); // the verses of «الله» that hold «الرحمن»
     EXPECT_GT(found, 5);
@@ -281,11 +281,11 @@ TEST(Search, ButtonKeysAndOptions) {
     // Ctrl+Enter is the hidden item's key, Enter the search button's.
     const KeyResult ctrlEnter =
         key_command(p, WindowId::Main, Qt::Key_Return, Qt::ControlModifier, {});
-    EXPECT_EQ(ctrlEnter.item, N("N86"));
+    EXPECT_EQ(ctrlEnter.item, ItemId(MainItem::N86));
     EXPECT_EQ(choose("N86", {q(u"الرحمن")}).message, QString());
     EXPECT_EQ(s.table.dataRowCount(), 5);
     EXPECT_EQ(key_command(p, WindowId::Main, Qt::Key_Return, Qt::NoModifier, {}).item,
-              N("BitBtn1"));
+              ItemId(MainItem::BitBtn1));
     EXPECT_EQ(choose("BitBtn1", {QString()}).message, kNoTerm);
     EXPECT_EQ(choose("N86", {q(u"xyz")}).message, QString());
     EXPECT_EQ(s.label, q(u"لا يوجد نتائج"));
@@ -295,17 +295,17 @@ TEST(Search, TableOnlyOptionEnablesTheMenus) {
     Session s;
     bahte(s, q(u"xyz"), q(u"xyz")); // nothing: the display box is empty
     N88Click(s);
-    EXPECT_FALSE(s.enabled(N("N8")));
-    EXPECT_FALSE(s.enabled(N("N7")));
+    EXPECT_FALSE(s.enabled(MainItem::N8));
+    EXPECT_FALSE(s.enabled(MainItem::N7));
     N88Click(s);
-    EXPECT_TRUE(s.enabled(N("N8")));
-    EXPECT_TRUE(s.enabled(N("N7")));
+    EXPECT_TRUE(s.enabled(MainItem::N8));
+    EXPECT_TRUE(s.enabled(MainItem::N7));
 
     BitBtn2Click(s);
     bahte_2(s, q(u"xyz"), q(u"xyz"));
     N88Click(s);
-    EXPECT_FALSE(s.enabled(N("N20")));
-    EXPECT_FALSE(s.enabled(N("N8")));
+    EXPECT_FALSE(s.enabled(MainItem::N20));
+    EXPECT_FALSE(s.enabled(MainItem::N8));
 }
 
 TEST(Search, TheSearchBoxTakesTheDisplaySelection) {

@@ -67,7 +67,7 @@ TEST(VerseStatistics, PhraseFigures) {
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.phrase).toStdString() + (c.exact ? " exact" : ""));
         Session s;
-        s.setChecked(N("N104"), c.exact);
+        s.setChecked(MainItem::N104, c.exact);
         const QString message = c.ends ? N2Click(s, q(c.phrase)) : N1Click(s, q(c.phrase));
         EXPECT_EQ(message, QString());
         EXPECT_EQ(s.focus, Focus::Table);
@@ -94,7 +94,7 @@ TEST(VerseStatistics, PhraseFigures) {
 
 TEST(VerseStatistics, AVerseThatIsThePhraseBeginsAndEndsWithIt) {
     Session s;
-    s.setChecked(N("N104"), true);
+    s.setChecked(MainItem::N104, true);
     N1Click(s, q(u"الم"));
     EXPECT_TRUE(column(s.table, verse_col::text).contains(q(u"الم")));
     N2Click(s, q(u"الم"));
@@ -167,7 +167,7 @@ TEST(VerseStatistics, RefusedInput) {
         Session& s = p.main;
         N1Click(s, q(u"الم"));
         const quint64 revision = s.table.revision();
-        const Result r = run_command(p, WindowId::Main, N(c.item), {c.box});
+        const Result r = run_command(p, N(WindowId::Main, c.item), {c.box});
         EXPECT_EQ(r.message, c.message);
         EXPECT_EQ(r.focus, Focus::SearchBoxSelected);
         EXPECT_EQ(s.table.revision(), revision);
@@ -184,8 +184,8 @@ TEST(VerseStatistics, RefusedInput) {
         EXPECT_EQ(s.table.revision(), revision);
     }
     const Program p;
-    ASSERT_EQ(dialogs_asked(p, WindowId::Main, N("N3")).size(), 2u);
-    EXPECT_EQ(dialogs_asked(p, WindowId::Main, N("N3"))[1].prompt,
+    ASSERT_EQ(dialogs_asked(p, N(WindowId::Main, "N3")).size(), 2u);
+    EXPECT_EQ(dialogs_asked(p, N(WindowId::Main, "N3"))[1].prompt,
               q(u"أكتب العبارة التي تبحث عنها في نهاية الآية"));
 }
 
@@ -314,7 +314,7 @@ TEST(SurahStatistics, Figures) {
         SCOPED_TRACE(QString::fromUtf16(c.phrase).toStdString() + (c.exact ? " exact" : ""));
         Session s;
         BitBtn2Click(s);
-        s.setChecked(N("N104"), c.exact);
+        s.setChecked(MainItem::N104, c.exact);
         EXPECT_EQ(souratabda(s, c.mode, q(c.phrase)), QString());
         const Grid& t = s.table;
         if (c.count == 0) {
@@ -331,8 +331,8 @@ TEST(SurahStatistics, Figures) {
         EXPECT_EQ(t.cell(surah_col::order, 1), q(u"1"));
         EXPECT_EQ(t.columnWidth(surah_col::repeats), 80);
         EXPECT_EQ(s.orderingItems.last(), kSixth);
-        EXPECT_FALSE(s.enabled(N("BitBtn4")));
-        EXPECT_TRUE(s.enabled(N("BitBtn2")));
+        EXPECT_FALSE(s.enabled(MainItem::BitBtn4));
+        EXPECT_TRUE(s.enabled(MainItem::BitBtn2));
         EXPECT_EQ(s.display.text, s.souar[t.cell(surah_col::number, 1).toInt()]);
         EXPECT_EQ(s.ze,
                   q(u"عدد السور ") + QString::number(c.count) + q(u"   مجموع الآيات ") +
@@ -388,7 +388,7 @@ TEST(SurahStatistics, RefusedInput) {
     EXPECT_EQ(N31Click(s, QString(), q(u"الم")), q(u"أكتب البداية والنهاية للسور"));
     EXPECT_EQ(N31Click(s, q(u"الم"), QString()), q(u"أكتب البداية والنهاية للسور"));
     EXPECT_EQ(s.table.revision(), revision);
-    EXPECT_EQ(dialogs_asked(Program(), WindowId::Main, N("N31"))[0].prompt,
+    EXPECT_EQ(dialogs_asked(Program(), MainItem::N31)[0].prompt,
               q(u"أكتب العبارة التي تبحث عنها في بداية السورة"));
 }
 

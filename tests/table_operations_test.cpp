@@ -116,8 +116,8 @@ TEST(NumberFilters, CorpusFigures) {
             EXPECT_EQ(s.display.text, t.cell(verse_col::text, 1));
         } else {
             EXPECT_EQ(s.display.text, s.souar[t.cell(surah_col::number, 1).toInt()]);
-            EXPECT_FALSE(s.enabled(N("BitBtn4")));
-            EXPECT_TRUE(s.enabled(N("BitBtn2")));
+            EXPECT_FALSE(s.enabled(MainItem::BitBtn4));
+            EXPECT_TRUE(s.enabled(MainItem::BitBtn2));
         }
     }
 
@@ -370,8 +370,8 @@ TEST(RowOperations, DeleteTheSelectedRows) {
     EXPECT_EQ(p.main.label, surah_summary(t));
     EXPECT_EQ(t.currentRow(), 3);
     EXPECT_EQ(p.main.display.text, p.main.souar[t.cell(surah_col::number, 3).toInt()]);
-    EXPECT_FALSE(p.main.enabled(N("BitBtn4")));
-    EXPECT_TRUE(p.main.enabled(N("BitBtn2")));
+    EXPECT_FALSE(p.main.enabled(MainItem::BitBtn4));
+    EXPECT_TRUE(p.main.enabled(MainItem::BitBtn2));
 }
 
 TEST(SavedTable, SaveListEverythingRestore) {
@@ -395,10 +395,10 @@ TEST(SavedTable, SaveListEverythingRestore) {
     EXPECT_EQ(p.main.label.left(15), q(u"عدد النتائج 11 "));
     EXPECT_EQ(t.currentRow(), 1);
     EXPECT_EQ(p.main.display.text, t.cell(verse_col::text, 1));
-    EXPECT_TRUE(p.main.enabled(N("RadioGroup1")));
+    EXPECT_TRUE(p.main.enabled(MainItem::RadioGroup1));
 
     // What the window does: the search box shows the saved text.
-    const Result r = run_command(p, M, N("N94"));
+    const Result r = run_command(p, N(M, "N94"));
     EXPECT_EQ(r.boxOf, WindowId::Main);
     EXPECT_EQ(r.boxText, q(u"الله"));
     EXPECT_TRUE(r.message.isEmpty());
@@ -410,7 +410,7 @@ TEST(SavedTable, NoSearchToRecountAndAnotherVariant) {
     ASSERT_EQ(run(p, q(u"within words 1 1 + save-table + surahs")), 0);
     EXPECT_EQ(run(p, q(u"restore-table")), 2); // the surah table keeps no verses
     ASSERT_EQ(run(p, q(u"verses + search الله")), 0);
-    Result r = run_command(p, M, N("N94"));
+    Result r = run_command(p, N(M, "N94"));
     EXPECT_EQ(r.boxOf, WindowId::Main);
     EXPECT_EQ(r.boxText, kSearchPlaceholder);
     const Grid& t = p.main.table;
@@ -418,8 +418,8 @@ TEST(SavedTable, NoSearchToRecountAndAnotherVariant) {
     EXPECT_EQ(p.main.orderingItems.size(), 5);
     EXPECT_EQ(t.columnWidth(verse_col::repeats), 0);
     EXPECT_EQ(p.main.label, q(u"عدد الآيات 24      مجموع الكلمات 24      مجموع الحروف 81"));
-    EXPECT_TRUE(p.main.enabled(N("BitBtn4")));
-    EXPECT_TRUE(p.main.enabled(N("RadioGroup1")));
+    EXPECT_TRUE(p.main.enabled(MainItem::BitBtn4));
+    EXPECT_TRUE(p.main.enabled(MainItem::RadioGroup1));
 
     // Saved in the separated-waw text, restored in the merged-waw one: the
     // message, then the saved texts; it can be restored again.
@@ -439,7 +439,7 @@ TEST(SavedTable, NoSearchToRecountAndAnotherVariant) {
         merged += t.cell(verse_col::text, r) != p.main.verseText(v);
     }
     EXPECT_GT(merged, 0);
-    r = run_command(p, M, N("N94"));
+    r = run_command(p, N(M, "N94"));
     EXPECT_TRUE(r.carriedOn);
     EXPECT_EQ(r.message, q(u"النسختين من القرآن مختلفتين"));
 }
@@ -499,40 +499,40 @@ TEST(TableOperations, AnyRunKeepsTheProgramConsistent) {
     const QString inputs[] = {QString(), q(u"0"), q(u"1"),  q(u"3"),  q(u"9"),          q(u"57"),
                               q(u"286"), q(u"x"), q(u"١٢"), q(u"-1"), q(u"2147483648"), q(u"الله")};
     const auto input = [&] { return inputs[pick(int(std::size(inputs)))]; };
-    std::vector<QString> items;
-    for (const Command* c : menu_rows(M, N("PopupMenu1")))
+    std::vector<ItemId> items;
+    for (const Command* c : menu_rows(N(M, "PopupMenu1")))
         items.push_back(c->item);
     for (const char* menu : {"N58", "N59", "N66"})
-        for (const Command* c : menu_rows(M, N(menu)))
+        for (const Command* c : menu_rows(N(M, menu)))
             items.push_back(c->item);
     for (const char* more : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5", "RadioGroup1"})
-        items.push_back(N(more));
+        items.push_back(N(M, more));
     for (int step = 0; step < 2000; ++step) {
         const WindowId active = p.active();
         if (active != WindowId::Main) {
             // A chooser: any of its rows, or its close box.
             std::vector<const Command*> rows;
             for (const Command& c : registry())
-                if (c.window == active && c.kind != ItemKind::Menu)
+                if (c.window() == active && c.kind != ItemKind::Menu)
                     rows.push_back(&c);
             if (pick(12) == 0) {
                 p.hide(active);
             } else {
                 const Command* c = rows[size_t(pick(int(rows.size())))];
-                if (command_allowed(p, active, c->item)) {
+                if (command_allowed(p, c->item)) {
                     QStringList chosen;
                     for (int n = pick(4); n > 0; --n)
                         chosen << QString::number(pick(300) - 5);
-                    run_command(p, active, c->item, chosen);
+                    run_command(p, c->item, chosen);
                 }
             }
         } else if (pick(4) == 0) {
             const int n = p.main.table.rowCount();
             select_rows(p.main, pick(n + 2) - 1, pick(n + 2) - 1, pick(n + 2) - 1);
         } else {
-            const QString& item = items[size_t(pick(int(items.size())))];
-            if (command_allowed(p, M, item))
-                run_command(p, M, item, {input(), input()});
+            const ItemId item = items[size_t(pick(int(items.size())))];
+            if (command_allowed(p, item))
+                run_command(p, item, {input(), input()});
         }
         ASSERT_EQ(program_fault(p), QString()) << "step " << step;
         // The verse table's order column counts the rows from the top.

@@ -85,7 +85,7 @@ QString synopsis(const Command& c) {
 QString key_of(const Command& c) {
     if (!c.key.isEmpty())
         return c.key;
-    if (const Command* via = find_command(WindowId::Main, c.via))
+    if (const Command* via = find_command(c.via))
         return via->key;
     return {};
 }
@@ -322,15 +322,15 @@ int run_step(Program& program, const Step& step, QTextStream& err, bool& noted) 
     const Command& c = *step.command;
     // A dialog on top that prints nothing of its own is closed, as the user
     // closes it, when the next command is another window's.
-    while (program.active() != c.window && program.active() != WindowId::Main &&
+    while (program.active() != c.window() && program.active() != WindowId::Main &&
            !printed(program, program.active()))
         program.hide(program.active());
     // A command of a secondary window opens its window first, as the user
     // would, when the row says through which item.
-    if (c.window != WindowId::Main && !program.isShown(c.window) && !c.via.isEmpty() &&
-        command_allowed(program, WindowId::Main, c.via))
-        run_command(program, WindowId::Main, c.via);
-    if (!command_allowed(program, c.window, c.item)) {
+    if (c.window() != WindowId::Main && !program.isShown(c.window()) && !c.via.isNull() &&
+        command_allowed(program, c.via))
+        run_command(program, c.via);
+    if (!command_allowed(program, c.item)) {
         err << c.verb << ": " << kNotAvailable << '\n';
         return 2;
     }
@@ -340,13 +340,13 @@ int run_step(Program& program, const Step& step, QTextStream& err, bool& noted) 
             err << c.verb << ": " << c.verb << " takes on or off\n";
             return 1;
         }
-        if (program.items(c.window).checked(c.item) == (wanted == QStringLiteral("on")))
+        if (program.items(c.window()).checked(c.item) == (wanted == QStringLiteral("on")))
             return 0;
     }
     QString message;
     const std::optional<QStringList> inputs = step_inputs(program, step, message);
     if (inputs) {
-        const Result result = run_command(program, c.window, c.item, *inputs);
+        const Result result = run_command(program, c.item, *inputs);
         // A command that picks the item to run refuses when that item cannot
         // run now.
         if (result.refused) {

@@ -7,10 +7,10 @@
 #pragma once
 
 #include "core/grid.h"
+#include "core/items.h"
 #include "corpus/corpus.h"
 #include "measures/line_list.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -77,31 +77,6 @@ struct Gauge {
     bool visible = false;
     int maximum = 100;
     int value = 0;
-};
-
-// Enabled, visible and checked state of a button, a menu item or the
-// ordering selector.
-struct ItemState {
-    bool enabled = true;
-    bool visible = true;
-    bool checked = false;
-};
-
-// The item states of one window, by the name the window gives each item.
-// Items never set are enabled, visible and unticked.
-class Items {
-public:
-    ItemState& operator[](const QString& name) { return states_[name]; }
-    ItemState state(const QString& name) const { return states_.value(name); }
-    bool enabled(const QString& name) const { return state(name).enabled; }
-    bool visible(const QString& name) const { return state(name).visible; }
-    bool checked(const QString& name) const { return state(name).checked; }
-    void setEnabled(const QString& name, bool on) { states_[name].enabled = on; }
-    void setVisible(const QString& name, bool on) { states_[name].visible = on; }
-    void setChecked(const QString& name, bool on) { states_[name].checked = on; }
-
-private:
-    QHash<QString, ItemState> states_;
 };
 
 // A verse table kept aside to bring back: the running numbers of its rows in
@@ -172,19 +147,19 @@ struct SessionState {
     // chosen (before ".doc" is appended): the dialog proposes it next time.
     QString wordFileName;
 
-    Items items;
+    Items items{WindowId::Main};
 
     Variant variant() const { return waw ? Variant::Merged : Variant::Separated; }
     // Verse i of the active variant.
     const QString& verseText(int i) const { return corpus.verse(variant(), i); }
 
-    ItemState itemState(const QString& name) const { return items.state(name); }
-    bool enabled(const QString& name) const { return items.enabled(name); }
-    bool visible(const QString& name) const { return items.visible(name); }
-    bool checked(const QString& name) const { return items.checked(name); }
-    void setEnabled(const QString& name, bool on) { items.setEnabled(name, on); }
-    void setVisible(const QString& name, bool on) { items.setVisible(name, on); }
-    void setChecked(const QString& name, bool on) { items.setChecked(name, on); }
+    ItemState itemState(MainItem item) const { return items.state(item); }
+    bool enabled(MainItem item) const { return items.enabled(item); }
+    bool visible(MainItem item) const { return items.visible(item); }
+    bool checked(MainItem item) const { return items.checked(item); }
+    void setEnabled(MainItem item, bool on) { items.setEnabled(item, on); }
+    void setVisible(MainItem item, bool on) { items.setVisible(item, on); }
+    void setChecked(MainItem item, bool on) { items.setChecked(item, on); }
 };
 
 } // namespace tallyra

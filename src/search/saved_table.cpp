@@ -39,7 +39,7 @@ Restored N94Click(Session& session) {
     session.search.n = saved.n;
     Grid& t = session.table;
     t.setRowCount(2);
-    session.setEnabled(QStringLiteral("BitBtn3"), true);
+    session.setEnabled(MainItem::BitBtn3, true);
     t.setRowCount(rows + 1);
     const Variant variant = saved.waw_hifdh ? Variant::Merged : Variant::Separated;
     VerseRows writer(session);

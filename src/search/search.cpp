@@ -119,11 +119,11 @@ int OccurrenceCounter::count(QStringView text) const {
 }
 
 bool exact_mode(const Session& session) {
-    return session.checked(QStringLiteral("N104"));
+    return session.checked(MainItem::N104);
 }
 
 bool table_only(const Session& session) {
-    return session.checked(QStringLiteral("N88"));
+    return session.checked(MainItem::N88);
 }
 
 QString bahte(Session& session, const QString& term, const QString& boxText) {
@@ -152,11 +152,11 @@ QString bahte(Session& session, const QString& term, const QString& boxText) {
         q += r;
         write_surah_row(session, k, k, true, QString::number(r));
     }
-    session.setEnabled(QStringLiteral("N6"), true);
+    session.setEnabled(MainItem::N6, true);
     show_first_surah(session);
     session.ze = surah_summary(q, p);
     session.label = session.ze;
-    session.setEnabled(QStringLiteral("RadioGroup1"), true);
+    session.setEnabled(MainItem::RadioGroup1, true);
     add_repeats_item(session);
     session.focus = Focus::Table;
     return {};
@@ -180,7 +180,7 @@ QString bahte_2(Session& session, const QString& term, const QString& boxText) {
     }
 
     t.setColumnWidth(surah_col::repeats, 80);
-    session.setEnabled(QStringLiteral("BitBtn2"), true);
+    session.setEnabled(MainItem::BitBtn2, true);
     // The surah number is read from column 1, which holds it in every surah
     // table; column 0 holds the position after a surah statistics command.
     struct Hit {
@@ -212,9 +212,9 @@ QString bahte_2(Session& session, const QString& term, const QString& boxText) {
     } else {
         nigatif(session, 0);
     }
-    session.setEnabled(QStringLiteral("N6"), q > 0);
+    session.setEnabled(MainItem::N6, q > 0);
     session.ze = surah_summary(q, int(hits.size()));
-    session.setEnabled(QStringLiteral("RadioGroup1"), t.dataRowCount() > 1);
+    session.setEnabled(MainItem::RadioGroup1, t.dataRowCount() > 1);
     session.label = session.ze;
     session.focus = Focus::Table;
     return {};
@@ -262,14 +262,14 @@ QString search_in_table(Session& session, const QString& boxText) {
 }
 
 void N88Click(Session& session) {
-    const QString N88 = QStringLiteral("N88");
+    using enum MainItem;
     session.setChecked(N88, !session.checked(N88));
     const bool text = !session.display.text.isEmpty();
     const bool words = !session.checked(N88) || text;
-    session.setEnabled(QStringLiteral("N8"), session.ayat && words);
-    session.setEnabled(QStringLiteral("N7"), words);
+    session.setEnabled(N8, session.ayat && words);
+    session.setEnabled(N7, words);
     if (!session.ayat)
-        session.setEnabled(QStringLiteral("N20"), words);
+        session.setEnabled(N20, words);
 }
 
 QString search_box_entered(const Session& session, const QString& boxText) {

@@ -12,6 +12,7 @@ namespace tallyra {
 
 namespace {
 
+using enum DistributionItem;
 constexpr WindowId D = WindowId::Distribution;
 
 Result select_surah(Program& p, const QStringList& in) {
@@ -50,19 +51,19 @@ std::pair<int, int> surah_range(const Program&, const QStringList&) {
 
 std::vector<Command> distribution_window_commands() {
     return {
-        Row(D, ItemKind::Control, "Chart")
+        Row(ItemKind::Control, Chart)
             .reads(chosen("SURAH", surah_range))
-            .via("Distribution")
+            .via(MainItem::Distribution)
             .verb("chart-surah", "in the distribution chart, click the bar of surah SURAH: its "
                                  "first listed row becomes the table's current row")
             .does(select_surah),
-        Row(D, ItemKind::Button, "SavePng", u"حفظ الرسم صورة PNG")
+        Row(ItemKind::Button, SavePng, u"حفظ الرسم صورة PNG")
             .reads(save_file("NAME", QStringLiteral("PNG|*.png")))
             .does(save_png),
-        Row(D, ItemKind::Button, "SaveSvg", u"حفظ الرسم صورة SVG")
+        Row(ItemKind::Button, SaveSvg, u"حفظ الرسم صورة SVG")
             .reads(save_file("NAME", QStringLiteral("SVG|*.svg")))
             .does(save_svg),
-        Row(D, ItemKind::Button, "Close", u"إغلاق")
+        Row(ItemKind::Button, Close, u"إغلاق")
             .verb("chart-close", "close the distribution chart")
             .does(close_window),
     };

@@ -11,6 +11,7 @@ namespace tallyra {
 
 namespace {
 
+using enum FactorizationItem;
 constexpr WindowId F = WindowId::Factorization;
 
 // The keys typed, one by one, each as the window's key handling takes it;
@@ -38,14 +39,14 @@ Result close_window(Program& p, const QStringList&) {
 
 std::vector<Command> factorization_window_commands() {
     return {
-        Row(F, ItemKind::Control, "FormKeyPress")
+        Row(ItemKind::Control, FormKeyPress)
             .reads(chosen("DIGITS", nullptr))
-            .via("N12")
+            .via(MainItem::N12)
             .verb("factorize", "type DIGITS into the prime factorization window, each key as "
                                "the window takes it, and print its result line and digit count")
             .does(type_keys),
-        Row(F, ItemKind::Button, "SpeedButton1", u"إلغاء العملية (+)").does(cancel),
-        Row(F, ItemKind::Button, "SpeedButton3", u"×").does(close_window),
+        Row(ItemKind::Button, SpeedButton1, u"إلغاء العملية (+)").does(cancel),
+        Row(ItemKind::Button, SpeedButton3, u"×").does(close_window),
     };
 }
 

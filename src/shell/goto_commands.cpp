@@ -12,6 +12,7 @@ namespace tallyra {
 
 namespace {
 
+using enum GoToItem;
 constexpr WindowId G = WindowId::GoTo;
 
 Result choose_surah(Program& p, const QStringList& in) {
@@ -54,16 +55,12 @@ std::pair<int, int> index_range(const Program&, const QStringList&) {
 
 std::vector<Command> goto_window_commands() {
     return {
-        Row(G, ItemKind::Control, "ListBox1")
-            .reads(chosen("INDEX", index_range))
-            .does(choose_surah),
-        Row(G, ItemKind::Control, "ListBox2")
-            .reads(chosen("INDEX", index_range))
-            .does(choose_verse),
-        Row(G, ItemKind::Button, "Button1", u"موافق")
+        Row(ItemKind::Control, ListBox1).reads(chosen("INDEX", index_range)).does(choose_surah),
+        Row(ItemKind::Control, ListBox2).reads(chosen("INDEX", index_range)).does(choose_verse),
+        Row(ItemKind::Button, Button1, u"موافق")
             .reads(given("SURAH", surah_range))
             .reads(given("VERSE", verse_range))
-            .via("BitBtn4")
+            .via(MainItem::BitBtn4)
             .verb("goto", "go to verse VERSE of surah SURAH in the verse table")
             .does(ok),
     };

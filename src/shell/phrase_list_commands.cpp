@@ -14,10 +14,11 @@ namespace tallyra {
 
 namespace {
 
+using enum PhraseListItem;
 constexpr WindowId P = WindowId::PhraseList;
 
-Row item(const char* name, const char16_t* caption) {
-    return Row(P, ItemKind::Command, name, caption).in("PopupMenu1").via("N78");
+Row item(PhraseListItem name, const char16_t* caption) {
+    return Row(ItemKind::Command, name, caption).in(PopupMenu1).via(MainItem::N78);
 }
 
 template <void (*F)(Session&, const PhraseListWindow&)>
@@ -99,56 +100,56 @@ std::pair<int, int> phrase_range(const Program& p, const QStringList&) {
 
 std::vector<Command> phrase_list_commands() {
     return {
-        Row(P, ItemKind::Check, "RadioButton2", u"مُستقلة")
-            .via("N78")
+        Row(ItemKind::Check, RadioButton2, u"مُستقلة")
+            .via(MainItem::N78)
             .verb("phrases-whole", "count a phrase only where it stands as a word or words of its "
                                    "own (off: also inside longer words)"),
-        Row(P, ItemKind::Control, "RadioButton1", u"لا يَهُم").does(not_independent),
-        Row(P, ItemKind::Button, "BitBtn1", u"إضافة العبارة إلى القائمة")
+        Row(ItemKind::Control, RadioButton1, u"لا يَهُم").does(not_independent),
+        Row(ItemKind::Button, BitBtn1, u"إضافة العبارة إلى القائمة")
             .windowKey("Enter")
             .reads(search_box("P"))
-            .via("N78")
+            .via(MainItem::N78)
             .verb("phrase", "add the phrase P to the phrase list")
             .does(add),
-        Row(P, ItemKind::Key, "FocusInput").windowKey("+").does(focus_input),
-        Row(P, ItemKind::Control, "ListBox1").reads(chosen("INDEX", list_range)).does(choose),
-        Row(P, ItemKind::Button, "BitBtn2", u"حذف العبارة المختارة")
+        Row(ItemKind::Key, FocusInput).windowKey("+").does(focus_input),
+        Row(ItemKind::Control, ListBox1).reads(chosen("INDEX", list_range)).does(choose),
+        Row(ItemKind::Button, BitBtn2, u"حذف العبارة المختارة")
             .reads(given("INDEX", phrase_range))
-            .via("N78")
+            .via(MainItem::N78)
             .verb("phrase-delete", "delete phrase INDEX (from 1) of the phrase list")
             .does(delete_phrase),
 
-        Row(P, ItemKind::Menu, "PopupMenu1").owner("ListBox1").opened(open_list_menu),
-        item("N4", u"عرض الآيات التي يوجد بها إحدى العبارات على الأقل")
+        Row(ItemKind::Menu, PopupMenu1).owner(ListBox1).opened(open_list_menu),
+        item(N4, u"عرض الآيات التي يوجد بها إحدى العبارات على الأقل")
             .verb("phrases-any", "the verses that hold at least one phrase of the list")
             .does(search<phrases_any>),
-        item("N5", u"عرض الآيات التي يوجد بها كل العبارات معا")
+        item(N5, u"عرض الآيات التي يوجد بها كل العبارات معا")
             .verb("phrases-all", "the verses that hold every phrase of the list")
             .does(search<phrases_all>),
-        item("N1", u"عرض الآيات التي تبدأ بإحدى العبارات")
+        item(N1, u"عرض الآيات التي تبدأ بإحدى العبارات")
             .separated()
             .verb("phrases-begin", "the verses that begin with a phrase of the list")
             .does(search<phrases_begin>),
-        item("N2", u"عرض الآيات التي تنتهي بإحدى العبارات")
+        item(N2, u"عرض الآيات التي تنتهي بإحدى العبارات")
             .verb("phrases-end", "the verses that end with a phrase of the list")
             .does(search<phrases_end>),
-        item("N3", u"عرض الآيات التي تبدأ و تنتهي بإحدى العبارات")
+        item(N3, u"عرض الآيات التي تبدأ و تنتهي بإحدى العبارات")
             .verb("phrases-begin-end", "the verses that begin and end with phrases of the list")
             .does(search<phrases_begin_end>),
-        item("N9", u"حفظ القائمة الحالية تحت إسم ...")
+        item(N9, u"حفظ القائمة الحالية تحت إسم ...")
             .separated()
             .reads(save_file("NAME"))
             .verb("phrases-save", "save the phrase list as NAME.txt")
             .does(save),
-        item("N11", u"فتح قائمة محفوظة سابقا")
+        item(N11, u"فتح قائمة محفوظة سابقا")
             .reads(open_file("FILE"))
             .verb("phrases-load", "replace the phrase list with the lines of FILE")
             .does(load),
-        item("N13", u"عرض كل آيات القرآن الكريم في الجدول")
+        item(N13, u"عرض كل آيات القرآن الكريم في الجدول")
             .verb("phrases-verses", "show every verse in the main table")
             .does(all_verses),
-        item("N10", u"حذف العبارة المختارة").separated().does(delete_selected),
-        item("N7", u"مسح كل ما في القائمة")
+        item(N10, u"حذف العبارة المختارة").separated().does(delete_selected),
+        item(N7, u"مسح كل ما في القائمة")
             .verb("phrases-clear", "empty the phrase list")
             .does(clear),
     };

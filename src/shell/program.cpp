@@ -11,7 +11,7 @@
 namespace tallyra {
 
 Program::Program(const Corpus& corpus) : main(corpus), calculator(find_calculator()) {
-    main.setVisible(QStringLiteral("N44"), !calculator.isEmpty());
+    main.setVisible(MainItem::N44, !calculator.isEmpty());
     surah_chooser_created(surahChooser);
     verse_chooser_created(verseChooser);
     word_window_start(words);

@@ -50,7 +50,7 @@ public:
 
 private:
     std::vector<WindowId> shown_;
-    Items none_;
+    Items none_{WindowId::None};
 };
 
 } // namespace tallyra

@@ -68,8 +68,7 @@ using Handler = Result (*)(Program& program, const QStringList& inputs);
 using Rule = void (*)(Program& program);
 
 struct Command {
-    WindowId window = WindowId::Main;
-    QString item; // the item's name, unique within its window
+    ItemId item; // the item, and with it its window
     ItemKind kind = ItemKind::Command;
     QString caption;
     // A menu item's shortcut, in portable text ("Ctrl+F6"), or with
@@ -77,11 +76,11 @@ struct Command {
     // ("F2", "Enter", "Ctrl+Enter", "+").
     QString key;
     bool windowKey = false;
-    QString menu; // the menu the item stands in; empty: none
+    ItemId menu; // the menu the item stands in, of the same window; null: none
     bool separatorBefore = false;
     bool hidden = false; // hidden in its menu as laid out
     QString hint;        // a button's tooltip, a menu item's status hint
-    QString owner;       // a context menu's control; empty: the menu bar
+    ItemId owner;        // a context menu's control; null: the menu bar
     std::vector<Input> inputs;
     QString verb; // command-line verb; empty: none
     // The word that picks this row among the rows that share its verb (the
@@ -89,17 +88,19 @@ struct Command {
     QString choice;
     QString help; // its help line
     // The command line opens this row's window first through this item of
-    // the main window.
-    QString via;
+    // the main window; null: it does not.
+    ItemId via;
     Handler run = nullptr; // null: the item does nothing (yet)
     Rule opened = nullptr; // a menu's opening rule
+
+    WindowId window() const { return item.window(); }
 };
 
 // Every row of every window, each window's rows in layout order.
 const std::vector<Command>& registry();
 
-// The row of an item of a window, or null.
-const Command* find_command(WindowId window, const QString& item);
+// The row of an item, or null for an item that has none.
+const Command* find_command(ItemId item);
 // The row of a command-line verb, or null. A verb whose rows carry choice
 // words takes one after it; without it, the first of its rows.
 const Command* find_verb(const QString& verb, const QString& choice = {});
@@ -107,9 +108,9 @@ const Command* find_verb(const QString& verb, const QString& choice = {});
 // names one row.
 QStringList verb_choices(const QString& verb);
 // The rows that stand in a menu, in order.
-std::vector<const Command*> menu_rows(WindowId window, const QString& menu);
-// The menus above an item, outermost first ("N1" -> {"MainMenu", "N8"}).
-QStringList menus_above(WindowId window, const QString& item);
+std::vector<const Command*> menu_rows(ItemId menu);
+// The menus above an item, outermost first (N1 -> {MainMenu, N8}).
+std::vector<ItemId> menus_above(ItemId item);
 
 // The rows of each window, for the registry.
 std::vector<Command> main_window_commands();
@@ -135,26 +136,28 @@ Result start_calculator(Program& program, const QStringList& inputs);
 // Builds a row; the registry's tables read as a list of these.
 class Row {
 public:
-    Row(WindowId window, ItemKind kind, const char* item, const char16_t* caption = u"");
+    Row(ItemKind kind, ItemId item, const char16_t* caption = u"");
 
-    Row& in(const char* menu);
+    Row& in(ItemId menu);
     Row& separated();
     Row& shortcut(const char* key);
     Row& windowKey(const char* key);
     Row& hidden();
     Row& hint(const char16_t* text);
     Row& hint(const char* text);
-    Row& owner(const char* control);
+    Row& owner(ItemId control);
     Row& reads(Input input);
     Row& verb(const char* verb, const char* help);
     Row& choice(const char* word);
-    Row& via(const char* item);
+    Row& via(MainItem item);
     Row& does(Handler handler);
     Row& opened(Rule rule);
 
     operator Command() const { return c_; }
 
 private:
+    void same_window(ItemId other) const;
+
     Command c_;
 };
 

@@ -26,24 +26,24 @@ template <auto F> Result two(Program& p, const QStringList& in) {
     return said(F(p.main, in.value(0), in.value(1)));
 }
 
-constexpr WindowId M = WindowId::Main;
+using enum MainItem;
 
-inline Row menu(const char* name, const char16_t* caption = u"") {
-    return Row(M, ItemKind::Menu, name, caption);
+inline Row menu(MainItem name, const char16_t* caption = u"") {
+    return Row(ItemKind::Menu, name, caption);
 }
-inline Row item(const char* name, const char16_t* caption) {
-    return Row(M, ItemKind::Command, name, caption);
+inline Row item(MainItem name, const char16_t* caption) {
+    return Row(ItemKind::Command, name, caption);
 }
-inline Row check(const char* name, const char16_t* caption) {
-    return Row(M, ItemKind::Check, name, caption);
+inline Row check(MainItem name, const char16_t* caption) {
+    return Row(ItemKind::Check, name, caption);
 }
-inline Row button(const char* name, const char16_t* caption) {
-    return Row(M, ItemKind::Button, name, caption);
+inline Row button(MainItem name, const char16_t* caption) {
+    return Row(ItemKind::Button, name, caption);
 }
 
-inline void show_items(Session& s, std::initializer_list<const char*> names, bool visible) {
-    for (const char* name : names)
-        s.setVisible(QString::fromLatin1(name), visible);
+inline void show_items(Session& s, std::initializer_list<MainItem> items, bool visible) {
+    for (const MainItem item : items)
+        s.setVisible(item, visible);
 }
 
 inline bool display_holds_text(const Program& p) {

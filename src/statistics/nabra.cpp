@@ -66,7 +66,7 @@ void N46Click(Session& session) {
 
 void N01Click(Session& session) {
     remove_repeats_item(session);
-    session.setEnabled(QStringLiteral("BitBtn2"), true);
+    session.setEnabled(MainItem::BitBtn2, true);
     mark_the_marks(session);
     select_ordering_item(session, 0);
     std::vector<SurahHit> hits;

@@ -107,8 +107,8 @@ QString souratabda(Session& session, int mode, const QString& first, const QStri
         nigatif(session, 0);
     }
     bit(session, p);
-    session.setEnabled(QStringLiteral("BitBtn4"), false);
-    session.setEnabled(QStringLiteral("BitBtn2"), true);
+    session.setEnabled(MainItem::BitBtn4, false);
+    session.setEnabled(MainItem::BitBtn2, true);
     session.focus = Focus::Table;
     return {};
 }

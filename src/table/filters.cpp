@@ -89,7 +89,7 @@ std::optional<std::pair<int, int>> bounds(const QString& first, const QString& s
 void cut(Session& session, NumberColumn column, NumberTest test) {
     Grid& t = session.table;
     if (!session.ayat)
-        session.setEnabled(QStringLiteral("BitBtn2"), true);
+        session.setEnabled(MainItem::BitBtn2, true);
     const std::vector<int> rows = rows_passing(t, column, test);
     // The verse table numbers its rows anew; the surah table keeps its
     // hidden column as it was.
@@ -336,7 +336,7 @@ void finish_surah_cut(Session& session, int kept, int current) {
         nigatif(session, 0);
     }
     bit(session, kept);
-    session.setEnabled(QStringLiteral("BitBtn4"), false);
+    session.setEnabled(MainItem::BitBtn4, false);
     session.focus = Focus::Table;
 }
 

@@ -92,7 +92,7 @@ void N79Click(Session& session) {
                  QStringLiteral("     مجموع الكلمات ") + QString::number(totals.words) +
                  QStringLiteral("      مجموع الحروف ") + QString::number(totals.letters);
     session.label = session.ze;
-    session.setEnabled(QStringLiteral("RadioGroup1"), t.rowCount() > 2);
+    session.setEnabled(MainItem::RadioGroup1, t.rowCount() > 2);
 }
 
 void N84Click(Session& session) {
@@ -142,7 +142,7 @@ void N98Click(Session& session) {
     if (session.ayat)
         return;
     Grid& t = session.table;
-    session.setEnabled(QStringLiteral("BitBtn2"), true);
+    session.setEnabled(MainItem::BitBtn2, true);
     const int current = row_above_selection(t);
     const std::vector<int> kept = rows_not_selected(t);
     // The hidden column numbers the rows left.

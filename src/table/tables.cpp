@@ -191,9 +191,10 @@ void BitBtn3Click(Session& session) {
     session.ayat = true;
     reset_view(session);
     style(session);
-    for (const char* on : {"RadioGroup1", "BitBtn2", "BitBtn4", "BitBtn5"})
-        session.setEnabled(QString::fromLatin1(on), true);
-    session.setEnabled(QStringLiteral("BitBtn3"), false);
+    using enum MainItem;
+    for (const MainItem on : {RadioGroup1, BitBtn2, BitBtn4, BitBtn5})
+        session.setEnabled(on, true);
+    session.setEnabled(MainItem::BitBtn3, false);
     Grid& t = session.table;
     t.setRowCount(2);
     select_first_ordering_item(session);
@@ -218,10 +219,11 @@ void BitBtn2Click(Session& session) {
     session.ayat = false;
     reset_view(session);
     style(session);
-    for (const char* on : {"BitBtn3", "BitBtn5", "RadioGroup1"})
-        session.setEnabled(QString::fromLatin1(on), true);
-    session.setEnabled(QStringLiteral("BitBtn2"), false);
-    session.setEnabled(QStringLiteral("BitBtn4"), false);
+    using enum MainItem;
+    for (const MainItem on : {BitBtn3, BitBtn5, RadioGroup1})
+        session.setEnabled(on, true);
+    session.setEnabled(MainItem::BitBtn2, false);
+    session.setEnabled(MainItem::BitBtn4, false);
     session.orderingItems = ordering_items(false);
     Grid& t = session.table;
     t.setColumnCount(surah_col::count);
@@ -280,7 +282,7 @@ void allsouar(Session& session) {
 }
 
 void N6Click(Session& session) {
-    session.letters.setSorted(session.checked(QStringLiteral("N87")));
+    session.letters.setSorted(session.checked(MainItem::N87));
     if (session.display.text.isEmpty())
         return;
     if (session.ayat)

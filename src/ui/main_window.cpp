@@ -150,14 +150,13 @@ bool focus_moved_within(Qt::FocusReason reason) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-QString button_name(int number) {
-    return QStringLiteral("BitBtn") + QString::number(number);
-}
+using enum MainItem;
+constexpr MainItem kButtons[5] = {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5};
 
 // The menu of the menu bar that an item stands under, or its context menu.
-QString root_menu(const QString& item) {
-    const QStringList above = menus_above(kMain, item);
-    return above.isEmpty() ? QString() : above.first();
+ItemId root_menu(ItemId item) {
+    const std::vector<ItemId> above = menus_above(item);
+    return above.empty() ? ItemId() : above.front();
 }
 
 } // namespace
@@ -280,7 +279,7 @@ MainWindow::MainWindow(Program& program, Dialogs& dialogs, QWidget* parent)
     buildMenus();
 
     connect(orderingGroup_, &QButtonGroup::idClicked, this,
-            [this](int id) { runItem(QStringLiteral("RadioGroup1"), {QString::number(id)}); });
+            [this](int id) { runItem(RadioGroup1, {QString::number(id)}); });
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MainWindow::tableSelectionChanged);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -290,16 +289,14 @@ MainWindow::MainWindow(Program& program, Dialogs& dialogs, QWidget* parent)
         letter_list_click(s_, index.row());
         refresh();
     });
-    connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        showPopup(QStringLiteral("StringGrid1"), table_->viewport(), p);
-    });
-    connect(letters_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        showPopup(QStringLiteral("ListBox1"), letters_->viewport(), p);
-    });
+    connect(table_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { showPopup(StringGrid1, table_->viewport(), p); });
+    connect(letters_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { showPopup(ListBox1, letters_->viewport(), p); });
     connect(buttons_[0], &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { showPopup(QStringLiteral("BitBtn1"), buttons_[0], p); });
+            [this](const QPoint& p) { showPopup(BitBtn1, buttons_[0], p); });
     connect(display_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { showPopup(QStringLiteral("RichEdit1"), display_, p); });
+            [this](const QPoint& p) { showPopup(RichEdit1, display_, p); });
     connect(table_, &GridView::copyRequested, this, &MainWindow::copyTableRows);
 
     // A long scan repaints the gauge as it advances and lets no other event in.
@@ -353,7 +350,7 @@ QPushButton* MainWindow::button(int number) const {
     return number >= 1 && number <= 5 ? buttons_[number - 1] : nullptr;
 }
 
-QLabel* MainWindow::modeIndicator(const QString& item) const {
+QLabel* MainWindow::modeIndicator(ItemId item) const {
     return modes_.value(item);
 }
 
@@ -383,26 +380,25 @@ QWidget* MainWindow::buildSearchBar() {
     auto* modesLayout = new QVBoxLayout(modes);
     modesLayout->setContentsMargins(0, 0, 0, 0);
     modesLayout->setSpacing(2);
-    const std::pair<const char*, const char16_t*> indicators[] = {
-        {"N104", u"بحث مطابق"},
-        {"N88", u"في الجدول فقط"},
+    const std::pair<MainItem, const char16_t*> indicators[] = {
+        {N104, u"بحث مطابق"},
+        {N88, u"في الجدول فقط"},
     };
     for (const auto& [item, text] : indicators) {
-        const QString name = QString::fromLatin1(item);
         auto* label = new ModeIndicator(QString::fromUtf16(text), modes);
-        label->setToolTip(find_command(kMain, name)->caption.trimmed());
+        label->setToolTip(find_command(item)->caption.trimmed());
         QSizePolicy kept = label->sizePolicy();
         kept.setRetainSizeWhenHidden(true);
         label->setSizePolicy(kept);
         label->hide();
         modesLayout->addWidget(label);
-        modes_.insert(name, label);
+        modes_.insert(item, label);
     }
     row->addWidget(modes);
 
     for (int i = 0; i < 5; ++i) {
-        const QString name = button_name(i + 1);
-        const Command* c = find_command(kMain, name);
+        const MainItem name = kButtons[i];
+        const Command* c = find_command(name);
         auto* b = new QPushButton(c->caption, bar);
         b->setToolTip(tooltip_lines(c->hint));
         row->addWidget(b);
@@ -443,9 +439,9 @@ void MainWindow::sizePanes() {
 
 void MainWindow::buildMenus() {
     for (const Command& root : registry()) {
-        if (root.window != kMain || root.kind != ItemKind::Menu || !root.menu.isEmpty())
+        if (root.window() != kMain || root.kind != ItemKind::Menu || !root.menu.isNull())
             continue;
-        if (!root.owner.isEmpty()) {
+        if (!root.owner.isNull()) {
             auto* popup = new QMenu(this);
             popup->setLayoutDirection(Qt::RightToLeft);
             fillMenu(popup, root.item);
@@ -454,7 +450,7 @@ void MainWindow::buildMenus() {
         }
         // The menu bar: its submenus, and commands that stand on it.
         QMenuBar* bar = menuBar();
-        for (const Command* c : menu_rows(kMain, root.item)) {
+        for (const Command* c : menu_rows(root.item)) {
             if (c->kind == ItemKind::Menu) {
                 fillMenu(bar->addMenu(c->caption), c->item);
             } else {
@@ -467,13 +463,13 @@ void MainWindow::buildMenus() {
     // The shortcuts of the menu bar's items work wherever the focus is in the
     // window, through the rules of the menus above them.
     for (const Command& c : registry()) {
-        if (c.window != kMain || c.key.isEmpty() || c.windowKey ||
-            root_menu(c.item) != QStringLiteral("MainMenu"))
+        if (c.window() != kMain || c.key.isEmpty() || c.windowKey ||
+            root_menu(c.item) != ItemId(MainMenu))
             continue;
         auto* shortcut = new QShortcut(QKeySequence(c.key), this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, name = c.item] {
-            if (command_allowed(program_, kMain, name))
+            if (command_allowed(program_, name))
                 runItem(name);
             else
                 syncItems();
@@ -481,15 +477,15 @@ void MainWindow::buildMenus() {
     }
 }
 
-void MainWindow::fillMenu(QMenu* menu, const QString& name) {
+void MainWindow::fillMenu(QMenu* menu, ItemId name) {
     menus_.insert(name, menu);
     actions_.insert(name, menu->menuAction());
     // Opening a menu applies its rule before it shows.
     connect(menu, &QMenu::aboutToShow, this, [this, name] {
-        open_menu(program_, kMain, name);
+        open_menu(program_, name);
         syncItems();
     });
-    for (const Command* c : menu_rows(kMain, name)) {
+    for (const Command* c : menu_rows(name)) {
         if (c->separatorBefore)
             menu->addSeparator();
         if (c->kind == ItemKind::Menu) {
@@ -513,15 +509,15 @@ void MainWindow::wireAction(QAction* action, const Command& row) {
     connect(action, &QAction::triggered, this, [this, name = row.item] { runItem(name); });
 }
 
-void MainWindow::showPopup(const QString& control, QWidget* owner, const QPoint& pos) {
+void MainWindow::showPopup(MainItem control, QWidget* owner, const QPoint& pos) {
     QMenu* popup = popups_.value(control);
     if (popup && !popup->actions().isEmpty())
         popup->popup(owner->mapToGlobal(pos));
 }
 
-void MainWindow::runItem(const QString& name, const QStringList& chosen) {
-    if (const Command* c = find_command(kMain, name))
-        act(run_command(program_, kMain, name,
+void MainWindow::runItem(ItemId item, const QStringList& chosen) {
+    if (const Command* c = find_command(item))
+        act(run_command(program_, item,
                         gather_inputs(*c, program_, dialogs_, this, search_->text(), chosen)));
 }
 
@@ -757,16 +753,16 @@ void MainWindow::syncOrdering() {
     for (int i = 0; i < 6; ++i)
         orderingItems_[i]->setChecked(i == s_.orderingIndex);
     orderingGroup_->setExclusive(true);
-    ordering_->setEnabled(s_.enabled(QStringLiteral("RadioGroup1")));
+    ordering_->setEnabled(s_.enabled(RadioGroup1));
 }
 
 void MainWindow::syncItems() {
-    for (int i = 1; i <= 5; ++i)
-        buttons_[i - 1]->setEnabled(s_.enabled(button_name(i)));
+    for (int i = 0; i < 5; ++i)
+        buttons_[i]->setEnabled(s_.enabled(kButtons[i]));
     buttons_[4]->setText(waw_button_caption(s_.waw));
     for (auto it = actions_.constBegin(); it != actions_.constEnd(); ++it) {
-        const ItemState state = s_.itemState(it.key());
-        const Command* row = find_command(kMain, it.key());
+        const ItemState state = s_.items.state(it.key());
+        const Command* row = find_command(it.key());
         QAction* a = it.value();
         a->setEnabled(state.enabled);
         a->setVisible(state.visible && !(row && row->hidden));
@@ -777,7 +773,7 @@ void MainWindow::syncItems() {
 
 void MainWindow::syncModes() {
     for (auto it = modes_.constBegin(); it != modes_.constEnd(); ++it)
-        it.value()->setVisible(s_.checked(it.key()));
+        it.value()->setVisible(s_.items.checked(it.key()));
 }
 
 void MainWindow::applyFocus(Focus focus) {

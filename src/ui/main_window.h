@@ -49,7 +49,7 @@ public:
     // Runs an item of the window, as a click on it would: gathers what it
     // reads (the search box, its dialogs, `chosen` for the choice of its
     // control), runs it and acts on the result.
-    void runItem(const QString& name, const QStringList& chosen = {});
+    void runItem(ItemId item, const QStringList& chosen = {});
 
     GridView* table() const { return table_; }
     GridModel* tableModel() const { return model_; }
@@ -61,15 +61,15 @@ public:
     QString shownSummary() const;
     // The indicators beside the search box of exact mode (N104) and of
     // searching in the table only (N88), shown while the mode is on.
-    QLabel* modeIndicator(const QString& item) const;
+    QLabel* modeIndicator(ItemId item) const;
     QSplitter* panes() const { return panes_; }
     QProgressBar* gauge() const { return gauge_; }
     QGroupBox* orderingSelector() const { return ordering_; }
     QRadioButton* orderingItem(int index) const;
     // Buttons 1 to 5: search, surah table, verse table, go to verse, waw.
     QPushButton* button(int number) const;
-    QAction* action(const QString& name) const { return actions_.value(name); }
-    QMenu* menu(const QString& name) const { return menus_.value(name); }
+    QAction* action(ItemId item) const { return actions_.value(item); }
+    QMenu* menu(ItemId item) const { return menus_.value(item); }
     // A secondary window of the program, by its id; null for none.
     SecondaryWindow* window(WindowId id) const { return windows_.value(id); }
     GoToDialog* goToDialog() const;
@@ -89,9 +89,9 @@ private:
     // summary line with the letter list, the ordering selector with the table.
     void sizePanes();
     void buildMenus();
-    void fillMenu(QMenu* menu, const QString& name);
+    void fillMenu(QMenu* menu, ItemId name);
     void wireAction(QAction* action, const Command& row);
-    void showPopup(const QString& control, QWidget* owner, const QPoint& pos);
+    void showPopup(MainItem control, QWidget* owner, const QPoint& pos);
 
     // Acts on what a command left: the windows it opens or closes, the
     // clipboard, the rendering, its message and the focus.
@@ -126,15 +126,15 @@ private:
     QRadioButton* orderingItems_[6] = {};
     GridView* table_ = nullptr;
     QSplitter* panes_ = nullptr;
-    QHash<QString, QLabel*> modes_;
+    QHash<ItemId, QLabel*> modes_;
     GridModel* model_ = nullptr;
     // The secondary windows, each created once, in the program's order.
     QHash<WindowId, SecondaryWindow*> windows_;
 
-    QHash<QString, QAction*> actions_;
-    QHash<QString, QMenu*> menus_;
+    QHash<ItemId, QAction*> actions_;
+    QHash<ItemId, QMenu*> menus_;
     // The context menu of each control, by the control's name.
-    QHash<QString, QMenu*> popups_;
+    QHash<ItemId, QMenu*> popups_;
 
     // What the widgets show, to render only what changed.
     QString shownText_;

@@ -46,14 +46,13 @@ NotesPad::NotesPad(Program& program, Dialogs& dialogs, QWidget* parent)
     // The context menu from the rows: the box's own edit actions first, then
     // the export and the clearing, which run through the engine.
     menu_->setLayoutDirection(Qt::RightToLeft);
-    const QHash<QString, void (QPlainTextEdit::*)()> edits = {
-        {QStringLiteral("Copy"), &QPlainTextEdit::copy},
-        {QStringLiteral("Cut"), &QPlainTextEdit::cut},
-        {QStringLiteral("Paste"), &QPlainTextEdit::paste},
-        {QStringLiteral("SelectAll"), &QPlainTextEdit::selectAll},
-        {QStringLiteral("Undo"), &QPlainTextEdit::undo},
+    using enum NotesItem;
+    const QHash<ItemId, void (QPlainTextEdit::*)()> edits = {
+        {Copy, &QPlainTextEdit::copy},   {Cut, &QPlainTextEdit::cut},
+        {Paste, &QPlainTextEdit::paste}, {SelectAll, &QPlainTextEdit::selectAll},
+        {Undo, &QPlainTextEdit::undo},
     };
-    for (const Command* c : menu_rows(P, QStringLiteral("PopupMenu1"))) {
+    for (const Command* c : menu_rows(PopupMenu1)) {
         if (c->separatorBefore)
             menu_->addSeparator();
         QAction* a = menu_->addAction(c->key.isEmpty() ? c->caption : c->caption + u'\t' + c->key);
@@ -104,27 +103,28 @@ void NotesPad::takeText() {
 
 void NotesPad::menuOpening() {
     takeText();
-    open_menu(program_, P, QStringLiteral("PopupMenu1"));
+    using enum NotesItem;
+    open_menu(program_, PopupMenu1);
     const bool selected = box_->textCursor().hasSelection();
-    const QHash<QString, bool> platform = {
-        {QStringLiteral("Copy"), selected},
-        {QStringLiteral("Cut"), selected},
-        {QStringLiteral("Paste"), box_->canPaste()},
-        {QStringLiteral("SelectAll"), !box_->document()->isEmpty()},
-        {QStringLiteral("Undo"), box_->document()->isUndoAvailable()},
+    const QHash<ItemId, bool> platform = {
+        {Copy, selected},
+        {Cut, selected},
+        {Paste, box_->canPaste()},
+        {SelectAll, !box_->document()->isEmpty()},
+        {Undo, box_->document()->isUndoAvailable()},
     };
     for (auto it = actions_.constBegin(); it != actions_.constEnd(); ++it)
         it.value()->setEnabled(platform.value(it.key(), program_.notes.items.enabled(it.key())));
 }
 
-void NotesPad::runItem(const QString& item) {
+void NotesPad::runItem(ItemId item) {
     takeText();
     run(item);
 }
 
 void NotesPad::reject() {
     if (program_.isShown(P))
-        runItem(QStringLiteral("FormClose"));
+        runItem(NotesItem::FormClose);
     SecondaryWindow::reject();
 }
 

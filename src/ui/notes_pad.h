@@ -26,7 +26,7 @@ public:
 
     QPlainTextEdit* box() const { return box_; }
     QMenu* menu() const { return menu_; }
-    QAction* action(const QString& item) const { return actions_.value(item); }
+    QAction* action(ItemId item) const { return actions_.value(item); }
 
 protected:
     // However the pad closes, the notes file is written first.
@@ -36,11 +36,11 @@ private:
     // The box's text, as the engine keeps it.
     void takeText();
     void menuOpening();
-    void runItem(const QString& item);
+    void runItem(ItemId item);
 
     QPlainTextEdit* box_;
     QMenu* menu_;
-    QHash<QString, QAction*> actions_;
+    QHash<ItemId, QAction*> actions_;
 };
 
 } // namespace tallyra

@@ -10,20 +10,20 @@
 
 namespace tallyra {
 
-RegistryMenu::RegistryMenu(Program& program, WindowId window, const QString& menu, QWidget* parent,
-                           std::function<void(const QString&)> run)
-    : QObject(parent), program_(program), window_(window), menu_(new QMenu(parent)),
+RegistryMenu::RegistryMenu(Program& program, ItemId menu, QWidget* parent,
+                           std::function<void(ItemId)> run)
+    : QObject(parent), program_(program), window_(menu.window()), menu_(new QMenu(parent)),
       run_(std::move(run)) {
     menu_->setLayoutDirection(Qt::RightToLeft);
     fill(menu_, menu);
 }
 
-void RegistryMenu::fill(QMenu* menu, const QString& name) {
+void RegistryMenu::fill(QMenu* menu, ItemId name) {
     connect(menu, &QMenu::aboutToShow, this, [this, name] {
-        open_menu(program_, window_, name);
+        open_menu(program_, name);
         sync();
     });
-    for (const Command* c : menu_rows(window_, name)) {
+    for (const Command* c : menu_rows(name)) {
         if (c->separatorBefore)
             menu->addSeparator();
         if (c->kind == ItemKind::Menu) {
@@ -53,7 +53,7 @@ void RegistryMenu::sync() {
     const Items& items = program_.items(window_);
     for (auto it = actions_.constBegin(); it != actions_.constEnd(); ++it) {
         const ItemState state = items.state(it.key());
-        const Command* row = find_command(window_, it.key());
+        const Command* row = find_command(it.key());
         QAction* a = it.value();
         a->setEnabled(state.enabled);
         a->setVisible(state.visible && !(row && row->hidden));

@@ -21,11 +21,11 @@ class RegistryMenu : public QObject {
     Q_OBJECT
 public:
     // `run` runs an item of the window when it is chosen.
-    RegistryMenu(Program& program, WindowId window, const QString& menu, QWidget* parent,
-                 std::function<void(const QString&)> run);
+    RegistryMenu(Program& program, ItemId menu, QWidget* parent, std::function<void(ItemId)> run);
 
     QMenu* menu() const { return menu_; }
-    QAction* action(const QString& item) const { return actions_.value(item); }
+    WindowId window() const { return window_; }
+    QAction* action(ItemId item) const { return actions_.value(item); }
 
     // Opens the menu at a point of the screen, its rule applied first.
     void popup(const QPoint& global);
@@ -34,13 +34,13 @@ public:
     void sync();
 
 private:
-    void fill(QMenu* menu, const QString& name);
+    void fill(QMenu* menu, ItemId name);
 
     Program& program_;
     WindowId window_;
     QMenu* menu_;
-    std::function<void(const QString&)> run_;
-    QHash<QString, QAction*> actions_;
+    std::function<void(ItemId)> run_;
+    QHash<ItemId, QAction*> actions_;
 };
 
 } // namespace tallyra

@@ -28,13 +28,12 @@ void SecondaryWindow::open() {
     activateWindow();
 }
 
-Result SecondaryWindow::run(const QString& item, const QStringList& chosen,
-                            const QString& searchBox) {
-    const Command* c = find_command(id_, item);
+Result SecondaryWindow::run(ItemId item, const QStringList& chosen, const QString& searchBox) {
+    const Command* c = find_command(item);
     if (!c)
         return {};
     const QStringList inputs = gather_inputs(*c, program_, dialogs_, this, searchBox, chosen);
-    const Result r = run_command(program_, id_, item, inputs);
+    const Result r = run_command(program_, item, inputs);
     render();
     if (!r.message.isEmpty())
         dialogs_.message(this, r.message);

@@ -43,7 +43,7 @@ protected:
     // (`searchBox`: the window's own search box, if it has one; `chosen`: the
     // choices of the control), runs it, renders, shows its message and
     // passes the result on.
-    Result run(const QString& item, const QStringList& chosen = {}, const QString& searchBox = {});
+    Result run(ItemId item, const QStringList& chosen = {}, const QString& searchBox = {});
 
     // However the window closes, it no longer takes the input.
     void done(int r) override;

@@ -21,10 +21,10 @@ namespace tallyra {
 namespace {
 
 constexpr WindowId kId = WindowId::VerseChooser;
-const QString kMenu = QStringLiteral("PopupMenu1");
+using enum VerseChooserItem;
 
-QString caption_of(const char* item) {
-    return find_command(kId, QString::fromLatin1(item))->caption;
+QString caption_of(VerseChooserItem item) {
+    return find_command(item)->caption;
 }
 
 // A list shows these entries with these selected; nothing is sent back.
@@ -48,10 +48,10 @@ void show_list(QListWidget* list, const QStringList& entries, const std::vector<
 
 VerseChooser::VerseChooser(Program& program, Dialogs& dialogs, QWidget* parent)
     : SecondaryWindow(program, dialogs, kId, parent), count_(new QLabel(this)),
-      show_(new QPushButton(caption_of("BitBtn2"), this)),
-      mode_(new QCheckBox(caption_of("CheckBox1"), this)),
-      all_(new QPushButton(caption_of("BitBtn3"), this)), surahs_(new QListWidget(this)),
-      verses_(new QListWidget(this)), add_(new QPushButton(caption_of("BitBtn1"), this)),
+      show_(new QPushButton(caption_of(BitBtn2), this)),
+      mode_(new QCheckBox(caption_of(CheckBox1), this)),
+      all_(new QPushButton(caption_of(BitBtn3), this)), surahs_(new QListWidget(this)),
+      verses_(new QListWidget(this)), add_(new QPushButton(caption_of(BitBtn1), this)),
       chosen_(new QListWidget(this)), menu_(new QMenu(this)) {
     setWindowTitle(QStringLiteral("إختيار آيات لعرضها في الجدول"));
 
@@ -93,15 +93,15 @@ VerseChooser::VerseChooser(Program& program, Dialogs& dialogs, QWidget* parent)
 
     // The chosen-verse list's context menu, from the registry's rows.
     menu_->setLayoutDirection(Qt::RightToLeft);
-    for (const Command* c : menu_rows(kId, kMenu)) {
+    for (const Command* c : menu_rows(PopupMenu1)) {
         QAction* a = menu_->addAction(c->caption);
-        a->setObjectName(c->item);
+        a->setObjectName(c->item.name());
         connect(a, &QAction::triggered, this, [this, name = c->item] { run(name); });
     }
     connect(menu_, &QMenu::aboutToShow, this, [this] {
-        open_menu(program_, kId, kMenu);
+        open_menu(program_, PopupMenu1);
         for (QAction* a : menu_->actions())
-            a->setEnabled(program_.verseChooser.items.enabled(a->objectName()));
+            a->setEnabled(program_.verseChooser.items.enabled(*item_named(kId, a->objectName())));
     });
     chosen_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(chosen_, &QWidget::customContextMenuRequested, this,
@@ -110,33 +110,33 @@ VerseChooser::VerseChooser(Program& program, Dialogs& dialogs, QWidget* parent)
     connect(surahs_, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> items = surahs_->selectedItems();
         if (!items.isEmpty())
-            run(QStringLiteral("ListBox1"), {QString::number(surahs_->row(items.first()))});
+            run(ListBox1, {QString::number(surahs_->row(items.first()))});
     });
     connect(verses_, &QListWidget::itemSelectionChanged, this,
-            [this] { sendSelection(verses_, "ListBox2"); });
+            [this] { sendSelection(verses_, ListBox2); });
     connect(chosen_, &QListWidget::itemSelectionChanged, this,
-            [this] { sendSelection(chosen_, "ListBox3"); });
-    connect(mode_, &QCheckBox::clicked, this, [this] { run(QStringLiteral("CheckBox1")); });
-    connect(all_, &QPushButton::clicked, this, [this] { run(QStringLiteral("BitBtn3")); });
-    connect(add_, &QPushButton::clicked, this, [this] { run(QStringLiteral("BitBtn1")); });
-    connect(show_, &QPushButton::clicked, this, [this] { run(QStringLiteral("BitBtn2")); });
+            [this] { sendSelection(chosen_, ListBox3); });
+    connect(mode_, &QCheckBox::clicked, this, [this] { run(CheckBox1); });
+    connect(all_, &QPushButton::clicked, this, [this] { run(BitBtn3); });
+    connect(add_, &QPushButton::clicked, this, [this] { run(BitBtn1); });
+    connect(show_, &QPushButton::clicked, this, [this] { run(BitBtn2); });
 }
 
-QAction* VerseChooser::chosenMenuItem(const QString& name) const {
+QAction* VerseChooser::chosenMenuItem(VerseChooserItem item) const {
     for (QAction* a : menu_->actions())
-        if (a->objectName() == name)
+        if (a->objectName() == ItemId(item).name())
             return a;
     return nullptr;
 }
 
-void VerseChooser::sendSelection(QListWidget* list, const char* item) {
-    run(QString::fromLatin1(item), selectedRows(list));
+void VerseChooser::sendSelection(QListWidget* list, VerseChooserItem item) {
+    run(item, selectedRows(list));
 }
 
 void VerseChooser::render() {
     const VerseChooserWindow& w = program_.verseChooser;
     count_->setText(w.count);
-    showSelectionMode(verses_, mode_, w.items.checked(kChooserModeBox));
+    showSelectionMode(verses_, mode_, w.items.checked(CheckBox1));
     show_list(verses_, w.verses, w.selectedVerses);
     show_list(chosen_, w.chosen, w.selectedChosen);
     // The surah whose verse numbers the middle list shows stands selected.

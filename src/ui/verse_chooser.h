@@ -30,12 +30,12 @@ public:
     QPushButton* allButton() const { return all_; }
     // The chosen-verse list's context menu, and its items by name.
     QMenu* chosenMenu() const { return menu_; }
-    QAction* chosenMenuItem(const QString& name) const;
+    QAction* chosenMenuItem(VerseChooserItem item) const;
 
     void render() override;
 
 private:
-    void sendSelection(QListWidget* list, const char* item);
+    void sendSelection(QListWidget* list, VerseChooserItem item);
 
     QLabel* count_;
     QPushButton* show_;
