@@ -4,7 +4,7 @@
 #include "export/table_formats.h"
 #include "measures/measures.h"
 #include "shell/dispatch.h"
-#include "words/factorization.h"
+#include "shell/window_list.h"
 
 #include <QIODevice>
 #include <QJsonDocument>
@@ -126,40 +126,24 @@ void append_table(const Grid& table, QString& out) {
     }
 }
 
-// What a window prints after the last command: its heading lines, then its
-// table (or with --letters its letter list); the factorization window
-// prints its result and digit count lines alone. A dialog that shows none of
-// its own (the go-to dialog, the phrase list) prints nothing.
-struct Printed {
-    QStringList head;
-    const Grid* table = nullptr;
-    const LineList* letters = nullptr;
-};
-
-std::optional<Printed> printed(Program& p, WindowId window) {
-    switch (window) {
-    case WindowId::Main:
-        return Printed{{p.main.label}, &p.main.table, &p.main.letters};
-    case WindowId::WordSort:
-        return Printed{{p.words.caption, p.words.summary}, &p.words.table, &p.words.letters};
-    case WindowId::Distribution:
-        return Printed{{p.distribution.caption, p.distribution.summary}, &p.distribution.table};
-    case WindowId::Factorization: {
-        // The result line and the digit count, once the factorization is done.
-        QStringList lines = factorization_output(p.factorization).split(u'\n');
-        lines.removeLast();
-        return Printed{lines};
-    }
-    default:
+// What a window prints after the last command (WindowOutput): the main
+// window its summary line, table and letter list, a secondary window what
+// its entry in the list of windows says. A dialog that shows none of its
+// own (the go-to dialog, the phrase list) prints nothing.
+std::optional<WindowOutput> printed(Program& p, WindowId window) {
+    if (window == WindowId::Main)
+        return WindowOutput{{p.main.label}, &p.main.table, &p.main.letters};
+    const WindowEntry* w = window_entry(window);
+    if (!w || !w->output)
         return std::nullopt;
-    }
+    return w->output(p);
 }
 
 // The output is that of the topmost window shown that prints one.
-Printed output(Program& p) {
+WindowOutput output(Program& p) {
     const std::vector<WindowId>& shown = p.shown();
     for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-        if (std::optional<Printed> out = printed(p, *it))
+        if (std::optional<WindowOutput> out = printed(p, *it))
             return *out;
     return *printed(p, WindowId::Main);
 }
@@ -190,6 +174,22 @@ void add_json_table(QJsonObject& object, const Grid& table) {
     object.insert(QStringLiteral("rows"), json_rows(table));
 }
 
+// A secondary window in the JSON output: with a table, its caption, its
+// summary line, its table and the letters it shows; without one, its lines.
+QJsonObject json_window(const WindowOutput& out) {
+    QJsonObject inner;
+    if (!out.table) {
+        inner.insert(QStringLiteral("lines"), json_lines(out.head));
+        return inner;
+    }
+    inner.insert(QStringLiteral("caption"), out.head.value(0));
+    inner.insert(QStringLiteral("summary"), out.head.value(1));
+    add_json_table(inner, *out.table);
+    if (out.letters)
+        inner.insert(QStringLiteral("letters"), json_lines(out.letters->lines()));
+    return inner;
+}
+
 // The output as one JSON object: the main window's summary line, table and
 // letter list, each secondary window shown that prints an output of its own
 // under its name, and those names in the order the windows opened
@@ -203,27 +203,11 @@ QString json_output(Program& p) {
     // text output.
     QJsonArray shown;
     for (const WindowId window : p.shown()) {
-        QJsonObject inner;
-        QString name;
-        if (window == WindowId::WordSort) {
-            name = QStringLiteral("words");
-            inner.insert(QStringLiteral("caption"), p.words.caption);
-            inner.insert(QStringLiteral("summary"), p.words.summary);
-            add_json_table(inner, p.words.table);
-            inner.insert(QStringLiteral("letters"), json_lines(p.words.letters.lines()));
-        } else if (window == WindowId::Distribution) {
-            name = QStringLiteral("chart");
-            inner.insert(QStringLiteral("caption"), p.distribution.caption);
-            inner.insert(QStringLiteral("summary"), p.distribution.summary);
-            add_json_table(inner, p.distribution.table);
-        } else if (window == WindowId::Factorization) {
-            const std::optional<Printed> shown = printed(p, window);
-            name = QStringLiteral("factorization");
-            inner.insert(QStringLiteral("lines"), json_lines(shown->head));
-        } else {
+        const WindowEntry* w = window_entry(window);
+        if (!w || !w->output)
             continue;
-        }
-        object.insert(name, inner);
+        const QString name = QString::fromLatin1(w->outputName);
+        object.insert(name, json_window(w->output(p)));
         shown.append(name);
     }
     object.insert(QStringLiteral("shown"), shown);
@@ -417,7 +401,7 @@ int run_cli(const QStringList& args, QTextStream& out, QTextStream& err) {
             return status;
 
     // The whole output is made first and written at once.
-    const Printed shown = output(program);
+    const WindowOutput shown = output(program);
     QString text;
     if (format == Format::Json) {
         text = json_output(program);

@@ -5,39 +5,16 @@
 
 namespace tallyra {
 
-namespace {
-
-template <class E> constexpr std::span<const char* const> names_of() {
-    return ItemsOf<E>::names;
-}
-
-} // namespace
-
 std::span<const char* const> item_names(WindowId window) {
+#define TALLYRA_NAMES_OF(Enum, Window, LIST)                                                       \
+    case WindowId::Window:                                                                         \
+        return ItemsOf<Enum>::names;
     switch (window) {
-    case WindowId::Main:
-        return names_of<MainItem>();
-    case WindowId::GoTo:
-        return names_of<GoToItem>();
-    case WindowId::WordSort:
-        return names_of<WordSortItem>();
-    case WindowId::PhraseList:
-        return names_of<PhraseListItem>();
-    case WindowId::Notes:
-        return names_of<NotesItem>();
-    case WindowId::Factorization:
-        return names_of<FactorizationItem>();
-    case WindowId::SurahChooser:
-        return names_of<SurahChooserItem>();
-    case WindowId::VerseChooser:
-        return names_of<VerseChooserItem>();
-    case WindowId::Distribution:
-        return names_of<DistributionItem>();
-    case WindowId::None:
-    case WindowId::About:
-        break;
+        TALLYRA_WINDOWS_WITH_ITEMS(TALLYRA_NAMES_OF)
+    default:
+        return {};
     }
-    return {};
+#undef TALLYRA_NAMES_OF
 }
 
 QLatin1StringView ItemId::name() const {

@@ -116,15 +116,20 @@ template <class E> struct ItemsOf;
         static constexpr const char* names[] = {LIST(TALLYRA_NAME)};                               \
     };
 
-TALLYRA_ITEMS(MainItem, Main, TALLYRA_MAIN_ITEMS)
-TALLYRA_ITEMS(GoToItem, GoTo, TALLYRA_GOTO_ITEMS)
-TALLYRA_ITEMS(WordSortItem, WordSort, TALLYRA_WORD_SORT_ITEMS)
-TALLYRA_ITEMS(PhraseListItem, PhraseList, TALLYRA_PHRASE_LIST_ITEMS)
-TALLYRA_ITEMS(NotesItem, Notes, TALLYRA_NOTES_ITEMS)
-TALLYRA_ITEMS(FactorizationItem, Factorization, TALLYRA_FACTORIZATION_ITEMS)
-TALLYRA_ITEMS(SurahChooserItem, SurahChooser, TALLYRA_SURAH_CHOOSER_ITEMS)
-TALLYRA_ITEMS(VerseChooserItem, VerseChooser, TALLYRA_VERSE_CHOOSER_ITEMS)
-TALLYRA_ITEMS(DistributionItem, Distribution, TALLYRA_DISTRIBUTION_ITEMS)
+// The windows that have items: the enumeration of each, its window and its
+// list of names.
+#define TALLYRA_WINDOWS_WITH_ITEMS(X)                                                              \
+    X(MainItem, Main, TALLYRA_MAIN_ITEMS)                                                          \
+    X(GoToItem, GoTo, TALLYRA_GOTO_ITEMS)                                                          \
+    X(WordSortItem, WordSort, TALLYRA_WORD_SORT_ITEMS)                                             \
+    X(PhraseListItem, PhraseList, TALLYRA_PHRASE_LIST_ITEMS)                                       \
+    X(NotesItem, Notes, TALLYRA_NOTES_ITEMS)                                                       \
+    X(FactorizationItem, Factorization, TALLYRA_FACTORIZATION_ITEMS)                               \
+    X(SurahChooserItem, SurahChooser, TALLYRA_SURAH_CHOOSER_ITEMS)                                 \
+    X(VerseChooserItem, VerseChooser, TALLYRA_VERSE_CHOOSER_ITEMS)                                 \
+    X(DistributionItem, Distribution, TALLYRA_DISTRIBUTION_ITEMS)
+
+TALLYRA_WINDOWS_WITH_ITEMS(TALLYRA_ITEMS)
 
 #undef TALLYRA_ITEMS
 #undef TALLYRA_NAME

@@ -113,6 +113,11 @@ struct NotesWindow {
     Items items{WindowId::Notes};
 };
 
+// The about window: it keeps nothing of its own, and has no items.
+struct AboutWindow {
+    Items items{WindowId::About};
+};
+
 // The chart of the table's result per surah: one row a surah, in mushaf
 // order, with its number, its name, the table row where it is first listed
 // (0: not listed) and the figures the chart draws, one column each; row 0

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/registry.h"
 
+#include "shell/window_list.h"
+
 #include <QHash>
 #include <QtGlobal>
 
@@ -50,13 +52,11 @@ const Index& index() {
 
 const std::vector<Command>& registry() {
     static const std::vector<Command> rows = [] {
-        std::vector<Command> all = main_window_commands();
-        for (std::vector<Command> window :
-             {goto_window_commands(), surah_chooser_commands(), verse_chooser_commands(),
-              word_window_commands(), phrase_list_commands(), factorization_window_commands(),
-              notes_window_commands(), distribution_window_commands()})
-            for (Command& c : window)
-                all.push_back(std::move(c));
+        std::vector<Command> all;
+        for (const WindowEntry& w : program_windows())
+            if (w.rows)
+                for (Command& c : w.rows())
+                    all.push_back(std::move(c));
         return all;
     }();
     return rows;

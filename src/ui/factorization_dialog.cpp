@@ -128,12 +128,12 @@ FactorizationDialog::FactorizationDialog(Program& program, Dialogs& dialogs, QWi
     setFixedSize(600, 300);
 
     // The window is moved by its frame and by any of its text lines.
-    // The filter sees the events of every window (it takes the window's
-    // keys); only those of these lines move it.
     for (QWidget* line : {static_cast<QWidget*>(title_), static_cast<QWidget*>(digitCount_),
                           static_cast<QWidget*>(elapsed_), static_cast<QWidget*>(result_),
-                          static_cast<QWidget*>(warning_), static_cast<QWidget*>(number_)})
+                          static_cast<QWidget*>(warning_), static_cast<QWidget*>(number_)}) {
         lines_.insert(line);
+        line->installEventFilter(this);
+    }
 
     connect(cancel_, &QPushButton::clicked, this, [this] { runItem(SpeedButton1); });
     connect(close_, &QPushButton::clicked, this, [this] { runItem(SpeedButton3); });

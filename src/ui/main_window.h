@@ -34,6 +34,8 @@ class SecondaryWindow;
 class WordSortDialog;
 class GridModel;
 class GridView;
+class KeyDispatch;
+class RegistryMenu;
 class MarkedTextBox;
 class SummaryLabel;
 
@@ -68,8 +70,9 @@ public:
     QRadioButton* orderingItem(int index) const;
     // Buttons 1 to 5: search, surah table, verse table, go to verse, waw.
     QPushButton* button(int number) const;
-    QAction* action(ItemId item) const { return actions_.value(item); }
-    QMenu* menu(ItemId item) const { return menus_.value(item); }
+    // An item of the menu bar or of a context menu, and a menu by its row.
+    QAction* action(ItemId item) const;
+    QMenu* menu(ItemId item) const;
     // A secondary window of the program, by its id; null for none.
     SecondaryWindow* window(WindowId id) const { return windows_.value(id); }
     GoToDialog* goToDialog() const;
@@ -85,13 +88,17 @@ protected:
 
 private:
     QWidget* buildSearchBar();
+    void buildDisplay(QWidget* central);
+    QWidget* buildMiddle(QWidget* central);
+    QWidget* buildSummaryRow(QWidget* middle);
+    QWidget* buildBottom(QWidget* central);
+    QWidget* buildPanes(QWidget* central, QWidget* middle, QWidget* bottom);
+    void connectControls();
+    void buildWindows();
     // Heights of the panes by the fonts they show: the display box, the
     // summary line with the letter list, the ordering selector with the table.
     void sizePanes();
     void buildMenus();
-    void fillMenu(QMenu* menu, ItemId name);
-    void wireAction(QAction* action, const Command& row);
-    void showPopup(MainItem control, QWidget* owner, const QPoint& pos);
 
     // Acts on what a command left: the windows it opens or closes, the
     // clipboard, the rendering, its message and the focus.
@@ -131,10 +138,11 @@ private:
     // The secondary windows, each created once, in the program's order.
     QHash<WindowId, SecondaryWindow*> windows_;
 
-    QHash<ItemId, QAction*> actions_;
-    QHash<ItemId, QMenu*> menus_;
-    // The context menu of each control, by the control's name.
-    QHash<ItemId, QMenu*> popups_;
+    // The menu bar, and the context menu of each control that has one.
+    RegistryMenu* bar_ = nullptr;
+    QHash<QWidget*, RegistryMenu*> popups_;
+    std::vector<RegistryMenu*> menus_;
+    KeyDispatch* keys_;
 
     // What the widgets show, to render only what changed.
     QString shownText_;

@@ -7,13 +7,13 @@
 
 #include "ui/secondary_window.h"
 
-#include <QHash>
-
 class QAction;
 class QMenu;
 class QPlainTextEdit;
 
 namespace tallyra {
+
+class RegistryMenu;
 
 class NotesPad : public SecondaryWindow {
     Q_OBJECT
@@ -25,8 +25,8 @@ public:
     void render() override;
 
     QPlainTextEdit* box() const { return box_; }
-    QMenu* menu() const { return menu_; }
-    QAction* action(ItemId item) const { return actions_.value(item); }
+    QMenu* menu() const;
+    QAction* action(ItemId item) const;
 
 protected:
     // However the pad closes, the notes file is written first.
@@ -39,8 +39,7 @@ private:
     void runItem(ItemId item);
 
     QPlainTextEdit* box_;
-    QMenu* menu_;
-    QHash<ItemId, QAction*> actions_;
+    RegistryMenu* menu_;
 };
 
 } // namespace tallyra

@@ -4,9 +4,7 @@
 #include "shell/dispatch.h"
 #include "ui/inputs.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QListWidget>
 
 namespace tallyra {
@@ -15,7 +13,6 @@ SecondaryWindow::SecondaryWindow(Program& program, Dialogs& dialogs, WindowId id
     : QDialog(parent), program_(program), dialogs_(dialogs), id_(id) {
     setLayoutDirection(Qt::RightToLeft);
     setWindowModality(Qt::ApplicationModal);
-    qApp->installEventFilter(this);
 }
 
 void SecondaryWindow::open() {
@@ -48,23 +45,6 @@ Result SecondaryWindow::run(ItemId item, const QStringList& chosen, const QStrin
     if (forward_)
         forward_(rest);
     return r;
-}
-
-bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && isVisible()) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && !QApplication::activePopupWidget() &&
-            QApplication::activeModalWidget() == this) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const KeyResult k =
-                key_command(program_, id_, key->key(), key->modifiers(), key->text());
-            if (k.consumed) {
-                run(k.item, {}, searchBoxText());
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void SecondaryWindow::done(int r) {

@@ -5,6 +5,7 @@
 #include "table/choosers.h"
 #include "table/goto_verse.h"
 #include "ui/fonts.h"
+#include "ui/registry_menu.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -52,7 +53,8 @@ VerseChooser::VerseChooser(Program& program, Dialogs& dialogs, QWidget* parent)
       mode_(new QCheckBox(caption_of(CheckBox1), this)),
       all_(new QPushButton(caption_of(BitBtn3), this)), surahs_(new QListWidget(this)),
       verses_(new QListWidget(this)), add_(new QPushButton(caption_of(BitBtn1), this)),
-      chosen_(new QListWidget(this)), menu_(new QMenu(this)) {
+      chosen_(new QListWidget(this)),
+      menu_(new RegistryMenu(program, PopupMenu1, this, [this](ItemId item) { run(item); })) {
     setWindowTitle(QStringLiteral("إختيار آيات لعرضها في الجدول"));
 
     const QFont font = arabic_font(19);
@@ -91,18 +93,6 @@ VerseChooser::VerseChooser(Program& program, Dialogs& dialogs, QWidget* parent)
     const int height = screen ? screen->availableGeometry().height() - 30 : 600;
     resize(std::max(sizeHint().width(), 640), std::max(300, height));
 
-    // The chosen-verse list's context menu, from the registry's rows.
-    menu_->setLayoutDirection(Qt::RightToLeft);
-    for (const Command* c : menu_rows(PopupMenu1)) {
-        QAction* a = menu_->addAction(c->caption);
-        a->setObjectName(c->item.name());
-        connect(a, &QAction::triggered, this, [this, name = c->item] { run(name); });
-    }
-    connect(menu_, &QMenu::aboutToShow, this, [this] {
-        open_menu(program_, PopupMenu1);
-        for (QAction* a : menu_->actions())
-            a->setEnabled(program_.verseChooser.items.enabled(*item_named(kId, a->objectName())));
-    });
     chosen_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(chosen_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { menu_->popup(chosen_->viewport()->mapToGlobal(p)); });
@@ -122,11 +112,12 @@ VerseChooser::VerseChooser(Program& program, Dialogs& dialogs, QWidget* parent)
     connect(show_, &QPushButton::clicked, this, [this] { run(BitBtn2); });
 }
 
+QMenu* VerseChooser::chosenMenu() const {
+    return menu_->menu();
+}
+
 QAction* VerseChooser::chosenMenuItem(VerseChooserItem item) const {
-    for (QAction* a : menu_->actions())
-        if (a->objectName() == ItemId(item).name())
-            return a;
-    return nullptr;
+    return menu_->action(item);
 }
 
 void VerseChooser::sendSelection(QListWidget* list, VerseChooserItem item) {
