@@ -28,7 +28,7 @@ struct Snapshot {
     bool ayat, waw;
 
     explicit Snapshot(const Session& s)
-        : table(s.table.revision()), label(s.label), display(s.display.text),
+        : table(s.table.revision()), label(s.label()), display(s.display.text),
           letters(s.letters.lines()), ordering(s.orderingItems), orderingIndex(s.orderingIndex),
           ayat(s.ayat), waw(s.waw) {}
     bool operator==(const Snapshot&) const = default;

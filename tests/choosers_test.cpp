@@ -76,7 +76,7 @@ TEST(SurahChooser, OkKeepsTheRowsOfTheSurahsChosen) {
                            q(u"108-الكوثر"), q(u"108-الكوثر")}));
     EXPECT_EQ(column_cells(t, verse_col::position),
               (QStringList{q(u"1"), q(u"2"), q(u"3"), q(u"4"), q(u"5"), q(u"6")}));
-    EXPECT_EQ(s.label, q(u"عدد الآيات 6    مجموع الكلمات 29    مجموع الحروف 112"));
+    EXPECT_EQ(s.label(), q(u"عدد الآيات 6    مجموع الكلمات 29    مجموع الحروف 112"));
     EXPECT_EQ(s.display.text, t.cell(verse_col::text, 1));
 
     // Over a result that holds none of them: the message, nothing changes.
@@ -97,10 +97,10 @@ TEST(SurahChooser, OkKeepsTheRowsOfTheSurahsChosen) {
     click(p, S, "ListBox1", {q(u"0"), q(u"1"), q(u"113")});
     EXPECT_EQ(click(p, S, "BitBtn1").message, QString());
     EXPECT_EQ(column_cells(t, surah_col::number), (QStringList{q(u"114"), q(u"1"), q(u"2")}));
-    EXPECT_EQ(s.label, q(u"عدد السور 3    مجموع الآيات 299    مجموع الكلمات ") +
-                           QString::number(column_sum(t, surah_col::words)) +
-                           q(u"    مجموع الحروف ") +
-                           QString::number(column_sum(t, surah_col::letters)));
+    EXPECT_EQ(s.label(), q(u"عدد السور 3    مجموع الآيات 299    مجموع الكلمات ") +
+                             QString::number(column_sum(t, surah_col::words)) +
+                             q(u"    مجموع الحروف ") +
+                             QString::number(column_sum(t, surah_col::letters)));
     EXPECT_FALSE(s.enabled(MainItem::BitBtn4));
     EXPECT_TRUE(s.enabled(MainItem::BitBtn2));
     run_command(p, N(M, "N98")); // the first row selected
@@ -149,10 +149,10 @@ TEST(VerseChooser, GathersVersesInTheOrderAdded) {
     EXPECT_EQ(column_cells(t, verse_col::index), (QStringList{q(u"1"), q(u"262")}));
     EXPECT_EQ(column_cells(t, verse_col::verse), (QStringList{q(u"1"), q(u"255")}));
     EXPECT_EQ(column_cells(t, verse_col::repeats), (QStringList{q(u"0"), q(u"0")}));
-    EXPECT_EQ(p.main.label, q(u"عدد الآيات 2    مجموع الكلمات ") +
-                                QString::number(column_sum(t, verse_col::words)) +
-                                q(u"    مجموع الحروف ") +
-                                QString::number(column_sum(t, verse_col::letters)));
+    EXPECT_EQ(p.main.label(), q(u"عدد الآيات 2    مجموع الكلمات ") +
+                                  QString::number(column_sum(t, verse_col::words)) +
+                                  q(u"    مجموع الحروف ") +
+                                  QString::number(column_sum(t, verse_col::letters)));
     EXPECT_EQ(p.main.display.text, t.cell(verse_col::text, 1));
     // Closed, it forgets the verses chosen; the lists of the surah stay.
     EXPECT_TRUE(w.chosen.isEmpty());

@@ -88,10 +88,12 @@ TEST(PhraseList, AddDeleteAndClear) {
     EXPECT_EQ(w.phrases.size(), 3);
 
     // The add button takes the input box and empties it when the phrase went in.
-    const Result r = run_command(p, N(P, "BitBtn1"), {q(u"ربك")});
-    EXPECT_EQ(r.boxOf, P);
-    EXPECT_EQ(r.boxText, QString());
-    EXPECT_EQ(run_command(p, N(P, "BitBtn1"), {q(u"ربك")}).boxOf, WindowId::None);
+    w.input = q(u"ربك");
+    run_command(p, N(P, "BitBtn1"), {w.input});
+    EXPECT_EQ(w.input, QString());
+    w.input = q(u"ربك");
+    run_command(p, N(P, "BitBtn1"), {w.input});
+    EXPECT_EQ(w.input, q(u"ربك"));
 
     phrase_select(w, 1);
     phrase_delete(w);
@@ -168,8 +170,9 @@ TEST(PhraseList, CorpusFiguresOfTheFiveSearches) {
                       count_occurrences(text, kLillah, false))
                 << text.toStdString();
         }
-        EXPECT_EQ(p.main.ze, q(u"عدد الآيات 1837    مجموع الكلمات 40556    مجموع الحروف 149095    "
-                               u"مجموع التكرار 2727"));
+        EXPECT_EQ(p.main.ze(),
+                  q(u"عدد الآيات 1837    مجموع الكلمات 40556    مجموع الحروف 149095    "
+                    u"مجموع التكرار 2727"));
         EXPECT_EQ(p.main.orderingItems.value(5), q(u"التكرار")) << "no leading space";
         EXPECT_EQ(t.columnWidth(verse_col::repeats), 70);
         EXPECT_EQ(p.main.search.n, 2);
@@ -193,7 +196,7 @@ TEST(PhraseList, CorpusFiguresOfTheFiveSearches) {
         EXPECT_EQ(column_sum(p.main.table, verse_col::repeats), 9535);
         BitBtn5Click(p.main);
         phrases_any(p.main, p.phraseList);
-        EXPECT_EQ(p.main.label, q(u"لا يوجد نتائج"));
+        EXPECT_EQ(p.main.label(), q(u"لا يوجد نتائج"));
         EXPECT_TRUE(p.main.display.text.isEmpty());
     }
     // An empty line of a list file is an empty phrase, which occurs at every
@@ -217,9 +220,9 @@ TEST(PhraseList, CorpusFiguresOfTheFiveSearches) {
         p.main.orderingItems.append(q(u" التكرار"));
         phrases_begin(p.main, p.phraseList);
         EXPECT_EQ(p.main.table.dataRowCount(), verses);
-        EXPECT_TRUE(p.main.ze.startsWith(q(u"عدد الآيات ") + QString::number(verses) +
-                                         q(u"    مجموع الكلمات ")));
-        EXPECT_FALSE(p.main.ze.contains(q(u"التكرار")));
+        EXPECT_TRUE(p.main.ze().startsWith(q(u"عدد الآيات ") + QString::number(verses) +
+                                           q(u"    مجموع الكلمات ")));
+        EXPECT_FALSE(p.main.ze().contains(q(u"التكرار")));
         EXPECT_EQ(p.main.orderingItems.size(), 5) << "the sixth item goes";
         EXPECT_EQ(p.main.table.columnWidth(verse_col::repeats), 0);
     }
@@ -238,7 +241,7 @@ TEST(PhraseList, EndsBothEndsAndTheTableOnly) {
     // Ending with «ون» as a word of its own: none; with either phrase of two.
     Program p = with_phrases({q(u"ون")});
     phrases_end(p.main, p.phraseList);
-    EXPECT_EQ(p.main.label, q(u"لا يوجد نتائج"));
+    EXPECT_EQ(p.main.label(), q(u"لا يوجد نتائج"));
     p.phraseList.phrases = {q(u"يعلمون"), q(u"تعلمون")};
     phrases_end(p.main, p.phraseList);
     EXPECT_EQ(texts(p.main.table), texts_where([](const QString& t) {
@@ -444,5 +447,5 @@ TEST(PhraseList, ThousandsOfPhrases) {
     // Every word of every verse, each counted once.
     EXPECT_EQ(column_sum(p.main.table, verse_col::repeats), 86968);
     phrases_all(p.main, p.phraseList);
-    EXPECT_EQ(p.main.label, q(u"لا يوجد نتائج"));
+    EXPECT_EQ(p.main.label(), q(u"لا يوجد نتائج"));
 }

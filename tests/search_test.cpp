@@ -89,14 +89,14 @@ TEST(Search, WholeCorpusFigures) {
         const Grid& t = s.table;
         EXPECT_EQ(t.dataRowCount(), c.verses);
         EXPECT_EQ(column_sum(t, verse_col::repeats), c.occurrences);
-        EXPECT_EQ(s.ze, verse_summary(c.occurrences, t));
-        EXPECT_EQ(s.label, s.ze);
+        EXPECT_EQ(s.ze(), verse_summary(c.occurrences, t));
+        EXPECT_EQ(s.label(), s.ze());
         EXPECT_EQ(t.columnWidth(verse_col::repeats), 80);
         EXPECT_EQ(s.orderingItems.size(), 6);
         EXPECT_EQ(s.orderingItems.last(), q(u" التكرار"));
         EXPECT_EQ(t.currentRow(), 1);
         EXPECT_EQ(s.display.text, t.cell(verse_col::text, 1));
-        EXPECT_EQ(s.focus, Focus::Table);
+        EXPECT_EQ(s.focus(), Focus::Table);
         // Rows are numbered 1, 2, ... in mushaf order.
         for (int r = 2; r < t.rowCount(); ++r)
             ASSERT_LT(t.cell(verse_col::index, r - 1).toInt(), t.cell(verse_col::index, r).toInt());
@@ -129,12 +129,12 @@ TEST(Search, NoTermLeavesEverythingAsItWas) {
         Session s;
         bahte(s, q(u"الله"), q(u"الله"));
         const quint64 revision = s.table.revision();
-        const QString ze = s.ze;
+        const QString ze = s.ze();
         const QString shown = s.display.text;
         EXPECT_EQ(bahte(s, term, term), kNoTerm);
-        EXPECT_EQ(s.focus, Focus::SearchBox);
+        EXPECT_EQ(s.focus(), Focus::SearchBox);
         EXPECT_EQ(s.table.revision(), revision);
-        EXPECT_EQ(s.ze, ze);
+        EXPECT_EQ(s.ze(), ze);
         EXPECT_EQ(s.display.text, shown);
         // The failed term stays the current one: rows shown later mark nothing.
         EXPECT_EQ(s.search.s, term);
@@ -153,7 +153,7 @@ TEST(Search, NothingFoundInTheVerseTable) {
     EXPECT_EQ(s.table.cell(verse_col::text, 1), QString());
     EXPECT_TRUE(s.display.text.isEmpty());
     EXPECT_EQ(s.letters.size(), 0);
-    EXPECT_EQ(s.label, q(u"لا يوجد نتائج"));
+    EXPECT_EQ(s.label(), q(u"لا يوجد نتائج"));
     for (const char* off : {"BitBtn4", "N6", "RadioGroup1"})
         EXPECT_FALSE(s.items.enabled(N(WindowId::Main, off))) << off;
     // No result to search in.
@@ -162,7 +162,7 @@ TEST(Search, NothingFoundInTheVerseTable) {
     EXPECT_EQ(s.table.revision(), revision);
     // A very long term is only a term that occurs nowhere.
     EXPECT_EQ(bahte(s, QString(300000, u'ب'), QString()), QString());
-    EXPECT_EQ(s.label, q(u"لا يوجد نتائج"));
+    EXPECT_EQ(s.label(), q(u"لا يوجد نتائج"));
 }
 
 TEST(Search, SurahTable) {
@@ -178,8 +178,8 @@ TEST(Search, SurahTable) {
         ASSERT_EQ(t.cell(surah_col::repeats, k), QString::number(r));
         ASSERT_EQ(t.cell(surah_col::number, k), zero_pad(k, 3));
     }
-    EXPECT_EQ(s.ze, q(u"عدد النتائج ") + QString::number(column_sum(t, surah_col::repeats)) +
-                        q(u"     عدد السور ") + QString::number(surahs));
+    EXPECT_EQ(s.ze(), q(u"عدد النتائج ") + QString::number(column_sum(t, surah_col::repeats)) +
+                          q(u"     عدد السور ") + QString::number(surahs));
     EXPECT_EQ(t.columnWidth(surah_col::repeats), 80);
     EXPECT_EQ(s.orderingItems.size(), 6);
     EXPECT_EQ(s.display.text, s.souar[1]);
@@ -188,13 +188,13 @@ TEST(Search, SurahTable) {
     // Nothing found still lists every surah.
     bahte(s, q(u"xyz"), q(u"xyz"));
     EXPECT_EQ(t.rowCount(), 115);
-    EXPECT_EQ(s.ze, q(u"عدد النتائج 0     عدد السور 0"));
-    EXPECT_EQ(s.label, s.ze);
+    EXPECT_EQ(s.ze(), q(u"عدد النتائج 0     عدد السور 0"));
+    EXPECT_EQ(s.label(), s.ze());
 
     // The table-only search drops the surahs without the term.
     bahte_2(s, q(u"xyz"), q(u"xyz"));
     EXPECT_EQ(t.rowCount(), 2);
-    EXPECT_EQ(s.ze, q(u"عدد النتائج 0     عدد السور 0"));
+    EXPECT_EQ(s.ze(), q(u"عدد النتائج 0     عدد السور 0"));
     EXPECT_FALSE(s.enabled(MainItem::N6));
     EXPECT_EQ(bahte_2(s, q(u"الم"), q(u"الم")), q(u"لا يوجد سور لتبحث فيها"));
 }
@@ -216,7 +216,7 @@ TEST(Search, TableOnlySearchKeepsTheRowsAndTheirOrder) {
         ASSERT_EQ(t.cell(verse_col::position, r), QString::number(r));
     }
     EXPECT_EQ(after, before);
-    EXPECT_EQ(s.ze, verse_summary(column_sum(t, verse_col::repeats), t));
+    EXPECT_EQ(s.ze(), verse_summary(column_sum(t, verse_col::repeats), t));
 
     // A term in every listed row changes column 7 only.
     QStringList texts;
@@ -252,9 +252,9 @@ TEST(Search, RecountKeepsEveryRow) {
     EXPECT_EQ(bahte_3(s, q(u"xyz")), QString());
     EXPECT_EQ(s.table.rowCount(), rows);
     EXPECT_EQ(column_sum(s.table, verse_col::repeats), 0);
-    EXPECT_TRUE(s.ze.startsWith(q(u"عدد النتائج 0    عدد الآيات ") + QString::number(rows - 1)));
+    EXPECT_TRUE(s.ze().startsWith(q(u"عدد النتائج 0    عدد الآيات ") + QString::number(rows - 1)));
     bahte_3(s, q(u"الله"));
-    EXPECT_EQ(s.ze, verse_summary(column_sum(s.table, verse_col::repeats), s.table));
+    EXPECT_EQ(s.ze(), verse_summary(column_sum(s.table, verse_col::repeats), s.table));
 }
 
 TEST(Search, ButtonKeysAndOptions) {
@@ -288,7 +288,7 @@ TEST(Search, ButtonKeysAndOptions) {
               ItemId(MainItem::BitBtn1));
     EXPECT_EQ(choose("BitBtn1", {QString()}).message, kNoTerm);
     EXPECT_EQ(choose("N86", {q(u"xyz")}).message, QString());
-    EXPECT_EQ(s.label, q(u"لا يوجد نتائج"));
+    EXPECT_EQ(s.label(), q(u"لا يوجد نتائج"));
 }
 
 TEST(Search, TableOnlyOptionEnablesTheMenus) {

@@ -24,7 +24,7 @@ constexpr WindowId M = WindowId::Main;
 // found them would, and ends the command.
 void keep_rows(Session& s, int rows) {
     s.table.setRowCount(rows + 1);
-    s.ze = q(u"نتيجة");
+    s.setSummary(q(u"نتيجة"));
     bit(s, rows);
 }
 
@@ -195,7 +195,7 @@ TEST(Shell, StatisticsAndCopyMenusFollowTheDisplayAndTheTable) {
     // Nothing found: the display is empty and its commands close.
     nigatif(s, 0);
     bit(s, 0);
-    EXPECT_EQ(s.label, q(u"لا يوجد نتائج"));
+    EXPECT_EQ(s.label(), q(u"لا يوجد نتائج"));
     EXPECT_EQ(s.table.rowCount(), 2);
     EXPECT_TRUE(s.table.cell(verse_col::text, 1).isEmpty());
     EXPECT_TRUE(s.display.text.isEmpty());
@@ -277,8 +277,10 @@ TEST(Shell, WindowKeys) {
         EXPECT_EQ(r.item.name().toString(), N(c.item)) << c.key;
         EXPECT_EQ(r.consumed, c.consumed) << c.key;
     }
-    EXPECT_EQ(run_command(p, N(M, "FocusSearchBox")).focus, Focus::SearchBoxSelected);
-    EXPECT_EQ(run_command(p, N(M, "BitBtn2")).focus, Focus::Table);
+    run_command(p, N(M, "FocusSearchBox"));
+    EXPECT_EQ(s.focus(), Focus::SearchBoxSelected);
+    run_command(p, N(M, "BitBtn2"));
+    EXPECT_EQ(s.focus(), Focus::Table);
     EXPECT_FALSE(s.ayat);
     // F5 opens the go-to dialog, which then takes the input alone.
     BitBtn3Click(s);
@@ -291,7 +293,7 @@ TEST(Shell, WindowKeys) {
     run_command(p, N(WindowId::GoTo, "ListBox2"), {N("254")});
     const Result jumped = run_command(p, N(WindowId::GoTo, "Button1"));
     EXPECT_EQ(jumped.close, WindowId::GoTo);
-    EXPECT_EQ(jumped.focus, Focus::Table);
+    EXPECT_EQ(s.focus(), Focus::Table);
     EXPECT_EQ(s.table.currentRow(), 262);
     EXPECT_EQ(p.active(), M);
 }
@@ -302,12 +304,12 @@ TEST(Shell, SummaryLineDoubleClickAndRowChanges) {
     s.p9 = 12;
     s.t = q(u" ب");
     summary_double_click(s);
-    EXPECT_TRUE(s.label.isEmpty());
+    EXPECT_TRUE(s.label().isEmpty());
     EXPECT_EQ(s.p9, 0);
     EXPECT_TRUE(s.t.isEmpty());
-    EXPECT_FALSE(s.ze.isEmpty());
+    EXPECT_FALSE(s.ze().isEmpty());
     bit(s, 6236);
-    EXPECT_EQ(s.label, s.ze);
+    EXPECT_EQ(s.label(), s.ze());
 
     change_row(s, 5);
     EXPECT_EQ(s.display.text, q(u"اياك نعبد و اياك نستعين"));
@@ -398,8 +400,8 @@ TEST(Shell, CheckItemsAndLetterListCommands) {
     EXPECT_TRUE(choose("Copy1").clipboard.isEmpty());
     choose("N100");
     EXPECT_EQ(s.display.selectionLength, s.display.text.size());
-    EXPECT_EQ(s.label, q(u"عدد الكلمات 4    عدد الحروف 19    الكلمة رقم 4 = 2.2    الحرف رقم "
-                         u"19 = 19"));
+    EXPECT_EQ(s.label(), q(u"عدد الكلمات 4    عدد الحروف 19    الكلمة رقم 4 = 2.2    الحرف رقم "
+                           u"19 = 19"));
     EXPECT_EQ(choose("Copy1").clipboard, q(u"بسم الله الرحمن الرحيم"));
 
     s.p9 = 5;
@@ -413,7 +415,7 @@ TEST(Shell, CheckItemsAndLetterListCommands) {
     EXPECT_TRUE(s.enabled(MainItem::N107));
     EXPECT_FALSE(choose("N107").refused);
     EXPECT_EQ(s.p9, 0);
-    EXPECT_TRUE(s.label.isEmpty());
+    EXPECT_TRUE(s.label().isEmpty());
     open_menu(p, N(M, "PopupMenu2"));
     EXPECT_FALSE(s.enabled(MainItem::N107));
     EXPECT_TRUE(choose("N107").refused);

@@ -36,8 +36,8 @@ TEST(Tables, StartUpShowsEveryVerseOfTheSeparatedText) {
     Session s;
     EXPECT_TRUE(s.ayat);
     EXPECT_FALSE(s.waw);
-    EXPECT_EQ(s.ze, summary(86968));
-    EXPECT_EQ(s.label, s.ze);
+    EXPECT_EQ(s.ze(), summary(86968));
+    EXPECT_EQ(s.label(), s.ze());
     const Grid& t = s.table;
     ASSERT_EQ(t.rowCount(), 6237);
     ASSERT_EQ(t.columnCount(), 8);
@@ -87,7 +87,7 @@ TEST(Tables, WawSwitchRebuildsTheVerseTable) {
     EXPECT_EQ(waw_button_caption(s.waw), q(u"فصل واو العطف\nF2"));
     EXPECT_EQ(s.table.cell(4, 5), q(u"اياك نعبد واياك نستعين"));
     EXPECT_EQ(s.table.cell(5, 5), q(u"4"));
-    EXPECT_EQ(s.ze, summary(77433));
+    EXPECT_EQ(s.ze(), summary(77433));
     EXPECT_TRUE(s.souar[1].endsWith(q(u"ولا الضالين ")));
     EXPECT_EQ(s.table.rowCount(), 6237);
     EXPECT_FALSE(s.enabled(MainItem::BitBtn3));
@@ -104,7 +104,7 @@ TEST(Tables, WawSwitchRebuildsTheVerseTable) {
     EXPECT_FALSE(s.waw);
     EXPECT_EQ(s.table.cell(4, 5), q(u"اياك نعبد و اياك نستعين"));
     EXPECT_EQ(s.table.cell(5, 5), q(u"5"));
-    EXPECT_EQ(s.ze, summary(86968));
+    EXPECT_EQ(s.ze(), summary(86968));
     EXPECT_EQ(waw_button_caption(s.waw), q(u"دمج واو العطف\nF2"));
 }
 
@@ -126,8 +126,8 @@ TEST(Tables, SurahTableInBothVariants) {
                                         q(u"00080"), q(u"0")}));
     EXPECT_EQ(t.columnWidth(4), 90);
     EXPECT_EQ(t.columnWidth(6), 0);
-    EXPECT_EQ(s.ze, QString()) << "the surah table has no summary line";
-    EXPECT_EQ(s.label, QString());
+    EXPECT_EQ(s.ze(), QString()) << "the surah table has no summary line";
+    EXPECT_EQ(s.label(), QString());
     EXPECT_EQ(s.orderingItems[1], q(u" إسم السورة"));
     EXPECT_EQ(s.orderingItems[2], q(u" عدد الآيات"));
     EXPECT_FALSE(s.enabled(MainItem::BitBtn2));
@@ -163,7 +163,7 @@ TEST(Tables, BackFromTheSurahTable) {
     EXPECT_EQ(s.table.columnWidth(6), 80);
     EXPECT_EQ(s.table.columnWidth(7), 0);
     EXPECT_EQ(s.orderingItems[1], q(u" بدايات الآيات"));
-    EXPECT_EQ(s.ze, summary(86968));
+    EXPECT_EQ(s.ze(), summary(86968));
     EXPECT_TRUE(s.enabled(MainItem::N8));
     EXPECT_FALSE(s.enabled(MainItem::N20));
     EXPECT_TRUE(s.enabled(MainItem::BitBtn2));

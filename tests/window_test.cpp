@@ -580,7 +580,7 @@ private slots:
         QVERIFY(window->summary()->text().endsWith(u(u"    مجموع التكرار 263")));
         // A line longer than the window is wide.
         const QString whole = window->summary()->text().repeated(3);
-        program->main.label = whole;
+        program->main.showLine(whole);
         window->refresh();
         QTest::qWait(0);
         QCOMPARE(window->width(), narrowest);

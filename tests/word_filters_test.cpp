@@ -81,7 +81,7 @@ TEST(WordFilters, RangesExclusionsAndDivisibility) {
         const Result r = run_command(p, N(W, c.item), c.answers);
         EXPECT_FALSE(r.refused);
         EXPECT_EQ(r.message, QString());
-        EXPECT_EQ(r.focus, Focus::Table);
+        EXPECT_EQ(p.main.focus(), Focus::Table);
         if (c.kept.isEmpty()) {
             EXPECT_EQ(p.words.table.rowCount(), 2);
             EXPECT_EQ(words_of(p), QStringList{QString()});

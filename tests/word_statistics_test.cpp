@@ -195,7 +195,7 @@ TEST(WordStatistics, RefusedInputOpensNoWindow) {
         const quint64 table = p.main.table.revision();
         const Result r = run_command(p, N(M, c.item), c.inputs);
         EXPECT_EQ(r.message, q(c.message));
-        EXPECT_EQ(r.focus, c.focus);
+        EXPECT_EQ(p.main.focus(), c.focus);
         EXPECT_EQ(r.open, WindowId::None);
         EXPECT_FALSE(p.isShown(W));
         EXPECT_EQ(p.main.table.revision(), table);

@@ -264,8 +264,7 @@ TEST(WordTable, WordsGoToThePhraseList) {
     phrase_clear(p.phraseList, p.main);
     const Result passed = run_command(p, N(W, "PassOn"));
     EXPECT_EQ(passed.message, QString());
-    EXPECT_EQ(passed.boxOf, WindowId::Main);
-    EXPECT_EQ(passed.boxText, q(u"الله"));
+    EXPECT_EQ(p.main.searchBox(), q(u"الله"));
     EXPECT_EQ(p.phraseList.phrases, QStringList{q(u"الله")});
     EXPECT_EQ(run_command(p, N(W, "PassOn")).message, q(u"هذه العبارة سبق وأن أضيفت"));
     EXPECT_EQ(p.phraseList.phrases.size(), 1);

@@ -132,7 +132,7 @@ void append_table(const Grid& table, QString& out) {
 // own (the go-to dialog, the phrase list) prints nothing.
 std::optional<WindowOutput> printed(Program& p, WindowId window) {
     if (window == WindowId::Main)
-        return WindowOutput{{p.main.label}, &p.main.table, &p.main.letters};
+        return WindowOutput{{p.main.label()}, &p.main.table, &p.main.letters};
     const WindowEntry* w = window_entry(window);
     if (!w || !w->output)
         return std::nullopt;
@@ -196,7 +196,7 @@ QJsonObject json_window(const WindowOutput& out) {
 // ("shown"; the last of them is the one the text output prints).
 QString json_output(Program& p) {
     QJsonObject object;
-    object.insert(QStringLiteral("summary"), p.main.label);
+    object.insert(QStringLiteral("summary"), p.main.label());
     add_json_table(object, p.main.table);
     object.insert(QStringLiteral("letters"), json_lines(p.main.letters.lines()));
     // The names of the windows below, bottom first; the last prints the
@@ -262,8 +262,10 @@ std::optional<QStringList> step_inputs(const Program& program, const Step& step,
     qsizetype next = 0;
     for (const Input& in : step.command->inputs) {
         if (in.name.isEmpty()) {
-            // The search box still holds the text of the last search; a
-            // question is answered Yes, since the command was asked for.
+            // The command line types nothing into the search box
+            // (Session::searchBox()): an input it does not give is the text
+            // of the last search, which the box showed when that search ran;
+            // a question is answered Yes, since the command was asked for.
             if (in.from == Input::From::SearchBox)
                 inputs << program.main.search.s_hifdh;
             else if (in.from == Input::From::Confirm)

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace tallyra {
@@ -95,10 +96,16 @@ struct SavedTable {
 // SearchBoxSelected also selects all its text.
 enum class Focus { Unchanged, Table, SearchBox, SearchBoxSelected, Display };
 
-// The main window's state. A session as the main window starts is the
-// Session of the table layer, which fills it.
+// The ordering selector's items over a verse table, or over a surah table.
+QStringList ordering_items(bool verseTable);
+
+// The main window's state, every field with the value it has as the window
+// is laid out. The Session of the table layer (table/session.h) then fills
+// the table and the surah texts from the corpus, as the window starts.
+// The summary line, the focus asked for and the search box's text change
+// only through the functions below.
 struct SessionState {
-    explicit SessionState(const Corpus& c) : corpus(c) {}
+    explicit SessionState(const Corpus& c);
 
     const Corpus& corpus;
 
@@ -106,10 +113,25 @@ struct SessionState {
     bool ayat = true; // the verse table is shown (false: the surah table)
     bool waw = false; // the merged-waw variant is active
     bool clos = true; // the main window is open
-    QString ze;       // the current summary line
-    QString label;    // what the summary line shows right now
+
+    // The summary line of the last result (`ze`), and what the line shows
+    // right now (`label`): that line, or for a while another one (a lookup's,
+    // the letter sum's), or nothing.
+    const QString& ze() const { return ze_; }
+    const QString& label() const { return label_; }
+    // A command's result has this summary line; it shows once shown again.
+    void setSummary(const QString& line) { ze_ = line; }
+    // The summary line shows the result's line again.
+    void showSummary() { label_ = ze_; }
+    // The summary line shows this line in place of the result's.
+    void showLine(const QString& line) { label_ = line; }
 
     SearchState search;
+
+    // The text the search box shows, which the window renders and the user's
+    // typing changes; its placeholder until the user types.
+    const QString& searchBox() const { return searchBox_; }
+    void setSearchBox(const QString& text) { searchBox_ = text; }
 
     // souar[k]: the verses of surah k in the active variant, each followed by
     // one space (k from 1 to 114; entry 0 unused).
@@ -132,8 +154,11 @@ struct SessionState {
             progress();
     }
 
-    // Where the focus goes when the procedure now running ends.
-    Focus focus = Focus::Unchanged;
+    // Where the keyboard focus is to go once the command now running ends:
+    // a procedure asks for it, the window that takes the input takes it.
+    Focus focus() const { return focus_; }
+    void askFocus(Focus where) { focus_ = where; }
+    Focus takeFocus() { return std::exchange(focus_, Focus::Unchanged); }
 
     // Letter summation: the running total and the letters picked, each
     // preceded by a space.
@@ -160,6 +185,12 @@ struct SessionState {
     void setEnabled(MainItem item, bool on) { items.setEnabled(item, on); }
     void setVisible(MainItem item, bool on) { items.setVisible(item, on); }
     void setChecked(MainItem item, bool on) { items.setChecked(item, on); }
+
+private:
+    QString ze_;
+    QString label_;
+    QString searchBox_ = kSearchPlaceholder;
+    Focus focus_ = Focus::Unchanged;
 };
 
 } // namespace tallyra

@@ -52,12 +52,13 @@ struct VerseChooserWindow {
 };
 
 // The phrase list window: the phrases in the order added (duplicates may
-// come in from a file or the letters), the phrase selected in the list (-1:
-// none) and the encoding of the file the list was loaded from, which saving
-// writes again. Its items hold the independence option: RadioButton2
-// («مُستقلة») ticked, or RadioButton1 («لا يَهُم»).
+// come in from a file or the letters), the text of its input box, the phrase
+// selected in the list (-1: none) and the encoding of the file the list was loaded from, which
+// saving writes again. Its items hold the independence option: RadioButton2 («مُستقلة») ticked, or
+// RadioButton1 («لا يَهُم»).
 struct PhraseListWindow {
     QStringList phrases;
+    QString input; // the text of the input box, which the window renders
     int selected = -1;
     TextEncoding encoding = TextEncoding::Windows1256;
     Items items{WindowId::PhraseList};

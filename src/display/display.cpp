@@ -44,8 +44,8 @@ void show_and_tally(SessionState& session, const QString& text, int digits) {
 
 void finish(SessionState& session) {
     session.display.caret = 0;
-    session.label = session.ze;
-    session.focus = Focus::Table;
+    session.showSummary();
+    session.askFocus(Focus::Table);
 }
 
 } // namespace
@@ -164,7 +164,7 @@ void selectrich(SessionState& session) {
         line += QStringLiteral("    الحرف رقم ") + QString::number(p) + QStringLiteral(" = ") +
                 analys(p);
     }
-    session.label = line;
+    session.showLine(line);
 }
 
 void display_selection_changed(SessionState& session, int start, int length) {
@@ -173,7 +173,7 @@ void display_selection_changed(SessionState& session, int start, int length) {
     box.selectionLength = std::clamp(length, 0, int(box.text.size()) - box.selectionStart);
     const QString selected = box.text.mid(box.selectionStart, box.selectionLength);
     if (selected.isEmpty() || selected == QStringLiteral(" "))
-        session.label = session.ze;
+        session.showSummary();
     else
         selectrich(session);
 }
@@ -193,7 +193,7 @@ void letter_list_click(SessionState& session, int line) {
     // Marking a letter through a whole surah is the slow part of a click; the
     // summary line says so until the sum replaces it.
     if (!session.ayat)
-        session.label = QStringLiteral("إنتظر قليلا من فضلك");
+        session.showLine(QStringLiteral("إنتظر قليلا من فضلك"));
     const bool letterLine = letter.size() == 1;
     if (letterLine) {
         DisplayBox& box = session.display;
@@ -207,8 +207,8 @@ void letter_list_click(SessionState& session, int line) {
         session.t.clear();
     else if (letterLine)
         session.t += u' ' + letter;
-    session.label = analys(int(session.p9)) + QStringLiteral("  =  ") +
-                    QString::number(session.p9) + QStringLiteral("             ") + session.t;
+    session.showLine(analys(int(session.p9)) + QStringLiteral("  =  ") +
+                     QString::number(session.p9) + QStringLiteral("             ") + session.t);
 }
 
 void N80Click(SessionState& session) {
@@ -222,7 +222,7 @@ void N89Click(SessionState& session) {
 }
 
 void N107Click(SessionState& session) {
-    session.label.clear();
+    session.showLine({});
     session.p9 = 0;
     session.t.clear();
 }

@@ -75,7 +75,7 @@ void finish(Session& session, const std::vector<VerseHit>& hits, bool counted) {
     const Totals totals = list_verse_hits(session, hits);
     Grid& t = session.table;
     if (!hits.empty()) {
-        session.ze = counted ? counted_summary(totals) : verse_totals_summary(totals);
+        session.setSummary(counted ? counted_summary(totals) : verse_totals_summary(totals));
         if (counted) {
             if (session.orderingItems.size() == 5)
                 session.orderingItems.append(QStringLiteral("التكرار"));

@@ -24,7 +24,7 @@ bool take_term(Session& session, const QString& term, QString& message) {
     session.search.j = int(term.size());
     if (term.isEmpty() || term == kSearchPlaceholder) {
         message = kNoTerm;
-        session.focus = Focus::SearchBox;
+        session.askFocus(Focus::SearchBox);
         return false;
     }
     session.search.n = 0;
@@ -67,10 +67,10 @@ void finish_verse_search(Session& session, const std::vector<VerseHit>& hits) {
     if (!hits.empty()) {
         add_repeats_item(session);
         session.table.setColumnWidth(verse_col::repeats, 80);
-        session.ze = occurrence_summary(totals);
+        session.setSummary(occurrence_summary(totals));
     }
     bit(session, as_count(totals.repeats));
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
 }
 
 void show_first_surah(Session& session) {
@@ -154,11 +154,11 @@ QString bahte(Session& session, const QString& term, const QString& boxText) {
     }
     session.setEnabled(MainItem::N6, true);
     show_first_surah(session);
-    session.ze = surah_summary(q, p);
-    session.label = session.ze;
+    session.setSummary(surah_summary(q, p));
+    session.showSummary();
     session.setEnabled(MainItem::RadioGroup1, true);
     add_repeats_item(session);
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
     return {};
 }
 
@@ -213,10 +213,10 @@ QString bahte_2(Session& session, const QString& term, const QString& boxText) {
         nigatif(session, 0);
     }
     session.setEnabled(MainItem::N6, q > 0);
-    session.ze = surah_summary(q, int(hits.size()));
+    session.setSummary(surah_summary(q, int(hits.size())));
     session.setEnabled(MainItem::RadioGroup1, t.dataRowCount() > 1);
-    session.label = session.ze;
-    session.focus = Focus::Table;
+    session.showSummary();
+    session.askFocus(Focus::Table);
     return {};
 }
 
@@ -246,9 +246,9 @@ QString bahte_3(Session& session, const QString& term) {
     show_text(session, t.cell(verse_col::text, 1), 3, false);
     t.setCurrentRow(1);
     totals.repeats = q;
-    session.ze = occurrence_summary(totals);
+    session.setSummary(occurrence_summary(totals));
     bit(session, as_count(q));
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
     return {};
 }
 

@@ -94,15 +94,13 @@ Result run_command(Program& program, ItemId item, const QStringList& inputs) {
         refused.refused = true;
         return refused;
     }
+    // The focus asked for is the one this command asks.
+    program.main.takeFocus();
     Result result;
     if (c->run)
         result = c->run(program, inputs);
     else if (c->kind == ItemKind::Check)
         items.setChecked(item, !items.checked(item));
-    // The procedures of a command say where the focus goes as they run.
-    const Focus asked = std::exchange(program.main.focus, Focus::Unchanged);
-    if (result.focus == Focus::Unchanged)
-        result.focus = asked;
     program.apply(result);
     return result;
 }

@@ -62,10 +62,9 @@ Result select_all(Program& p, const QStringList&) {
     return {};
 }
 
-Result focus(Focus where) {
-    Result r;
-    r.focus = where;
-    return r;
+template <Focus Where> Result focus(Program& p, const QStringList&) {
+    p.main.askFocus(Where);
+    return {};
 }
 
 // The verse statistics menu: the commands on the displayed verse need a verse
@@ -174,15 +173,9 @@ std::vector<Command> main_window_commands() {
             .does(plain<BitBtn5Click>),
 
         // The keys that move the focus wherever it is.
-        Row(ItemKind::Key, FocusSearchBox).windowKey("+").does([](Program&, const QStringList&) {
-            return focus(Focus::SearchBoxSelected);
-        }),
-        Row(ItemKind::Key, FocusTable).windowKey("-").does([](Program&, const QStringList&) {
-            return focus(Focus::Table);
-        }),
-        Row(ItemKind::Key, FocusDisplay).windowKey("*").does([](Program&, const QStringList&) {
-            return focus(Focus::Display);
-        }),
+        Row(ItemKind::Key, FocusSearchBox).windowKey("+").does(focus<Focus::SearchBoxSelected>),
+        Row(ItemKind::Key, FocusTable).windowKey("-").does(focus<Focus::Table>),
+        Row(ItemKind::Key, FocusDisplay).windowKey("*").does(focus<Focus::Display>),
 
         // The ordering selector and the table.
         Row(ItemKind::Control, RadioGroup1)

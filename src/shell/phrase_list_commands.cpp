@@ -30,10 +30,8 @@ Result search(Program& p, const QStringList&) {
 Result add(Program& p, const QStringList& in) {
     bool added = false;
     Result r = said(idhafa(p.phraseList, in.value(0), added));
-    if (added) {
-        r.boxOf = P;
-        r.boxText.clear();
-    }
+    if (added)
+        p.phraseList.input.clear();
     return r;
 }
 
@@ -78,10 +76,9 @@ Result not_independent(Program& p, const QStringList&) {
     return {};
 }
 
-Result focus_input(Program&, const QStringList&) {
-    Result r;
-    r.focus = Focus::SearchBoxSelected;
-    return r;
+Result focus_input(Program& p, const QStringList&) {
+    p.main.askFocus(Focus::SearchBoxSelected);
+    return {};
 }
 
 void open_list_menu(Program& p) {

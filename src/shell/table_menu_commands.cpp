@@ -125,10 +125,8 @@ Result restore(Program& p, const QStringList&) {
     const Restored restored = N94Click(p.main);
     Result r;
     r.message = restored.message;
-    if (restored.searchBox) {
-        r.boxOf = WindowId::Main;
-        r.boxText = *restored.searchBox;
-    }
+    if (restored.searchBox)
+        p.main.setSearchBox(*restored.searchBox);
     // The restore goes on after its message.
     r.carriedOn = true;
     return r;

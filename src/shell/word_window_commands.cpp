@@ -25,9 +25,8 @@ Row item(WordSortItem name, const char16_t* caption, WordSortItem menu = PopupMe
 
 Result order(Program& p, const QStringList& in) {
     word_order(p.words, to_int(in.value(0)).value_or(-1));
-    Result r;
-    r.focus = Focus::Table;
-    return r;
+    p.main.askFocus(Focus::Table);
+    return {};
 }
 
 Result show(Program& p, const QStringList& in) {
@@ -46,7 +45,7 @@ Result add_all(Program& p, const QStringList&) {
 }
 
 Result pass_on(Program& p, const QStringList&) {
-    return word_pass(p.words, p.phraseList);
+    return word_pass(p.words, p.phraseList, p.main);
 }
 
 Result open_phrase_list(Program&, const QStringList&) {
@@ -77,13 +76,12 @@ constexpr Column kColumns[3] = {
 template <int Q> Result range_item(Program& p, const QStringList& in) {
     Result r = said(
         farz_kalimat(p.words, Q, in.value(0), in.value(1), word_bound_message(Q > 3 ? Q - 3 : Q)));
-    r.focus = Focus::Table;
+    p.main.askFocus(Focus::Table);
     return r;
 }
 template <int Q> Result divisibility_item(Program& p, const QStringList& in) {
-    Result r = said(qabilia_kisma(p.words, Q, in.value(0)));
-    r.focus = Focus::Table;
-    return r;
+    p.main.askFocus(Focus::Table);
+    return said(qabilia_kisma(p.words, Q, in.value(0)));
 }
 
 enum class Filter { Range, Exclusion, Divisibility };
@@ -118,9 +116,8 @@ void filter_menu(std::vector<Command>& rows, Filter filter, WordSortItem name,
 
 Result delete_selected(Program& p, const QStringList&) {
     N21Click(p.words);
-    Result r;
-    r.focus = Focus::Table;
-    return r;
+    p.main.askFocus(Focus::Table);
+    return {};
 }
 
 // A drag in the table from row FIRST to row LAST: LAST is current.

@@ -170,7 +170,7 @@ std::optional<QString> verse_chooser_show(VerseChooserWindow& chooser, Session& 
     }
     show_text(session, t.cell(verse_col::text, 1), 3, false);
     t.setCurrentRow(1);
-    session.ze = verse_totals_summary(totals);
+    session.setSummary(verse_totals_summary(totals));
     bit(session, m);
     return std::nullopt;
 }

@@ -11,11 +11,11 @@ namespace tallyra {
 using enum MainItem;
 
 void reset_view(Session& session) {
-    session.label.clear();
-    session.ze.clear();
+    session.showLine({});
+    session.setSummary({});
     session.search.n = 0;
     session.search.j = 0;
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
     session.display.replace(QString());
     session.gauge.visible = false;
     session.setEnabled(N7, true);
@@ -36,7 +36,7 @@ void bit(Session& session, int count) {
     session.setEnabled(MainItem::BitBtn4, found);
     session.setEnabled(MainItem::N6, found);
     session.setEnabled(MainItem::RadioGroup1, session.table.rowCount() > 2);
-    session.label = session.ze;
+    session.showSummary();
     if (session.checked(N88)) {
         session.setEnabled(N8, session.ayat && found);
         session.setEnabled(N7, found);
@@ -54,7 +54,7 @@ void nigatif(Session& session, int count) {
     session.table.setCurrentRow(1);
     session.display.replace(QString());
     session.letters.clear();
-    session.ze = QStringLiteral("لا يوجد نتائج");
+    session.setSummary(QStringLiteral("لا يوجد نتائج"));
 }
 
 void change_row(Session& session, int row) {
@@ -105,7 +105,7 @@ void window_closing(Session& session) {
 }
 
 void summary_double_click(Session& session) {
-    session.label.clear();
+    session.showLine({});
     session.p9 = 0;
     session.t.clear();
 }

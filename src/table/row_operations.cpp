@@ -88,10 +88,10 @@ void N79Click(Session& session) {
     }
     show_text(session, t.cell(verse_col::text, 1), 3, false);
     t.setCurrentRow(1);
-    session.ze = QStringLiteral("عدد الآيات ") + QString::number(totals.rows) +
-                 QStringLiteral("     مجموع الكلمات ") + QString::number(totals.words) +
-                 QStringLiteral("      مجموع الحروف ") + QString::number(totals.letters);
-    session.label = session.ze;
+    session.setSummary(QStringLiteral("عدد الآيات ") + QString::number(totals.rows) +
+                       QStringLiteral("     مجموع الكلمات ") + QString::number(totals.words) +
+                       QStringLiteral("      مجموع الحروف ") + QString::number(totals.letters));
+    session.showSummary();
     session.setEnabled(MainItem::RadioGroup1, t.rowCount() > 2);
 }
 
@@ -125,7 +125,7 @@ void N84Click(Session& session) {
     session.orderingIndex = -1;
     show_text(session, t.cell(verse_col::text, 1), 3, session.search.na3am);
     t.setCurrentRow(1);
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
 }
 
 void N97Click(Session& session) {

@@ -103,16 +103,6 @@ const QStringList& surah_table_captions() {
     return captions;
 }
 
-QStringList ordering_items(bool verseTable) {
-    return {
-        QStringLiteral(" ترتيب المصحف"),
-        verseTable ? QStringLiteral(" بدايات الآيات") : QStringLiteral(" إسم السورة"),
-        verseTable ? QStringLiteral(" نهايات الآيات") : QStringLiteral(" عدد الآيات"),
-        QStringLiteral(" عدد الكلمات"),
-        QStringLiteral(" عدد الحروف"),
-    };
-}
-
 QString waw_button_caption(bool waw) {
     return waw ? QStringLiteral("فصل واو العطف\nF2") : QStringLiteral("دمج واو العطف\nF2");
 }
@@ -175,8 +165,8 @@ void FormCreate(Session& session) {
     write_captions(t, verse_table_captions());
     fill_verse_rows(session);
     t.setCurrentRow(1);
-    session.ze = full_table_summary(session);
-    session.label = session.ze;
+    session.setSummary(full_table_summary(session));
+    session.showSummary();
 }
 
 void build_surah_texts(Session& session) {
@@ -211,8 +201,8 @@ void BitBtn3Click(Session& session) {
     t.setCurrentRow(1);
     session.display.caret = 0;
     session.orderingItems = ordering_items(true);
-    session.ze = full_table_summary(session);
-    session.label = session.ze;
+    session.setSummary(full_table_summary(session));
+    session.showSummary();
 }
 
 void BitBtn2Click(Session& session) {

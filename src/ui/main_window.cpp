@@ -240,6 +240,9 @@ void MainWindow::connectControls() {
                         popup->popup(area->mapToGlobal(p));
                 });
     connect(table_, &GridView::copyRequested, this, &MainWindow::copyTableRows);
+    // What the user types, and any text the box is given, is the engine's.
+    connect(search_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { s_.setSearchBox(text); });
 }
 
 // The secondary windows, in the order the program creates them; what their
@@ -286,7 +289,7 @@ QWidget* MainWindow::buildSearchBar() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    search_ = new QLineEdit(kSearchPlaceholder, bar);
+    search_ = new QLineEdit(s_.searchBox(), bar);
     search_->setFont(arabic_font(22));
     search_->setMinimumHeight(search_->fontMetrics().height() + 12);
     search_->setAlignment(Qt::AlignCenter);
@@ -392,7 +395,7 @@ QMenu* MainWindow::menu(ItemId item) const {
 void MainWindow::runItem(ItemId item, const QStringList& chosen) {
     if (const Command* c = find_command(item))
         act(run_command(program_, item,
-                        gather_inputs(*c, program_, dialogs_, this, search_->text(), chosen)));
+                        gather_inputs(*c, program_, dialogs_, this, s_.searchBox(), chosen)));
 }
 
 void MainWindow::act(const Result& result) {
@@ -404,10 +407,6 @@ void MainWindow::act(const Result& result) {
         QGuiApplication::clipboard()->setText(result.clipboard);
     if (SecondaryWindow* closed = windows_.value(result.close))
         closed->hide();
-    if (result.boxOf == kMain)
-        search_->setText(result.boxText);
-    else if (SecondaryWindow* box = windows_.value(result.boxOf))
-        box->setBoxText(result.boxText);
     refresh();
     // A command of one window may change what another shows.
     for (WindowId shown : program_.shown())
@@ -416,7 +415,7 @@ void MainWindow::act(const Result& result) {
     if (!result.message.isEmpty())
         dialogs_.message(this, result.message);
     if (program_.active() == kMain)
-        applyFocus(result.focus);
+        applyFocus(s_.takeFocus());
     if (SecondaryWindow* opened = windows_.value(result.open))
         opened->open();
     if (!result.openDocument.isEmpty())
@@ -441,9 +440,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && watched == search_ &&
         focus_moved_within(static_cast<QFocusEvent*>(event)->reason())) {
         // A word selected in the display box becomes the text to search.
-        const QString text = search_box_entered(s_, search_->text());
-        if (text != search_->text())
-            search_->setText(text);
+        s_.setSearchBox(search_box_entered(s_, s_.searchBox()));
+        syncSearchBox();
     } else if (event->type() == QEvent::Resize && watched == table_->viewport()) {
         const auto* resize = static_cast<QResizeEvent*>(event);
         if (resize->size().width() != resize->oldSize().width())
@@ -491,7 +489,7 @@ void MainWindow::tableCurrentChanged() {
         return;
     select_rows(s_, rows->top, rows->bottom, rows->current);
     refresh();
-    applyFocus(std::exchange(s_.focus, Focus::Unchanged));
+    applyFocus(s_.takeFocus());
 }
 
 void MainWindow::copyTableRows() {
@@ -510,6 +508,7 @@ void MainWindow::displaySelectionChanged() {
 
 void MainWindow::refresh() {
     syncing_ = true;
+    syncSearchBox();
     syncTable();
     syncDisplay();
     syncLetters();
@@ -519,6 +518,12 @@ void MainWindow::refresh() {
     syncItems();
     syncModes();
     syncing_ = false;
+}
+
+// The search box shows the text the engine holds for it.
+void MainWindow::syncSearchBox() {
+    if (search_->text() != s_.searchBox())
+        search_->setText(s_.searchBox());
 }
 
 void MainWindow::syncTable() {
@@ -583,8 +588,8 @@ void MainWindow::syncLetters() {
 
 // The summary line's tooltip is its whole text.
 void MainWindow::syncSummary() {
-    summary_->setText(s_.label);
-    summary_->setToolTip(s_.label);
+    summary_->setText(s_.label());
+    summary_->setToolTip(s_.label());
 }
 
 void MainWindow::syncGauge() {

@@ -107,6 +107,7 @@ private:
     void tableCurrentChanged();
     void displaySelectionChanged();
 
+    void syncSearchBox();
     void syncTable();
     void syncDisplay();
     void syncLetters();

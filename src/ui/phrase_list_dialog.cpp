@@ -81,6 +81,9 @@ PhraseListDialog::PhraseListDialog(Program& program, Dialogs& dialogs, QWidget* 
             [this](int row) { run(ListBox1, {QString::number(row)}); });
     connect(list_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { menu_->popup(list_->viewport()->mapToGlobal(p)); });
+    // What the user types into the input box is the engine's.
+    connect(input_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { program_.phraseList.input = text; });
 }
 
 void PhraseListDialog::open() {
@@ -108,18 +111,16 @@ void PhraseListDialog::render() {
         if (w.selected >= 0)
             list_->scrollToItem(list_->item(w.selected));
     }
+    if (input_->text() != w.input)
+        input_->setText(w.input);
     const Items& items = w.items;
     add_->setEnabled(items.enabled(BitBtn1));
     delete_->setEnabled(items.enabled(BitBtn2));
     menu_->sync();
 }
 
-void PhraseListDialog::setBoxText(const QString& text) {
-    input_->setText(text);
-}
-
 QString PhraseListDialog::searchBoxText() const {
-    return input_->text();
+    return program_.phraseList.input;
 }
 
 void PhraseListDialog::applyFocus(Focus focus) {

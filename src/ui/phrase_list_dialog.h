@@ -36,7 +36,6 @@ public:
     void runItem(ItemId item) { run(item, {}, searchBoxText()); }
 
     void render() override;
-    void setBoxText(const QString& text) override;
 
 protected:
     QString searchBoxText() const override;

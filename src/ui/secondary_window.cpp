@@ -34,14 +34,12 @@ Result SecondaryWindow::run(ItemId item, const QStringList& chosen, const QStrin
     render();
     if (!r.message.isEmpty())
         dialogs_.message(this, r.message);
-    // The message was shown here; the focus goes here while this window
-    // still takes the input; the main window acts on the rest.
+    // The message was shown here; the focus asked for goes here while this
+    // window still takes the input; the main window acts on the rest.
     Result rest = r;
     rest.message.clear();
-    if (program_.active() == id_) {
-        applyFocus(r.focus);
-        rest.focus = Focus::Unchanged;
-    }
+    if (program_.active() == id_)
+        applyFocus(program_.main.takeFocus());
     if (forward_)
         forward_(rest);
     return r;

@@ -35,10 +35,6 @@ public:
     // Renders the window's state into its widgets.
     virtual void render() = 0;
 
-    // A command asks that the window's search box (its input box) show
-    // `text`; windows without one ignore it.
-    virtual void setBoxText(const QString& text) { Q_UNUSED(text); }
-
     // Runs the item a key of the window names, with what the window's own
     // search box holds.
     void runKey(ItemId item) { run(item, {}, searchBoxText()); }

@@ -386,15 +386,13 @@ Result word_add_all(const WordWindow& w, PhraseListWindow& list, const Session& 
     return r;
 }
 
-Result word_pass(const WordWindow& w, PhraseListWindow& list) {
+Result word_pass(const WordWindow& w, PhraseListWindow& list, Session& session) {
     const QString& word = w.display.text;
     if (word.isEmpty())
         return {};
     bool added = false;
-    Result r = said(idhafa(list, word, added));
-    r.boxOf = WindowId::Main;
-    r.boxText = word;
-    return r;
+    session.setSearchBox(word);
+    return said(idhafa(list, word, added));
 }
 
 } // namespace tallyra
