@@ -196,9 +196,9 @@ TEST(About, TheCalculatorIsTheFirstFoundAndHiddenWithoutOne) {
     EXPECT_EQ(r.startProgram, bin.filePath(QStringLiteral("galculator")));
     EXPECT_EQ(r.message, QString());
     // The shared commands open their windows.
-    EXPECT_EQ(open_about(one, {}).open, WindowId::About);
-    EXPECT_EQ(open_notes(one, {}).open, WindowId::Notes);
-    EXPECT_EQ(open_factorization(one, {}).open, WindowId::Factorization);
-    EXPECT_EQ(start_calculator(one, {}).startProgram, r.startProgram);
+    EXPECT_EQ(open_about(one).open, WindowId::About);
+    EXPECT_EQ(open_notes(one).open, WindowId::Notes);
+    EXPECT_EQ(open_factorization(one).open, WindowId::Factorization);
+    EXPECT_EQ(start_calculator(one).startProgram, r.startProgram);
     EXPECT_EQ(run_command(one, N(M, "N108")).open, WindowId::About);
 }

@@ -78,6 +78,27 @@ TEST(Shell, EveryDeclaredItemHasItsRow) {
     EXPECT_FALSE(item_named(WindowId::Main, N("n73"))) << "names are exact";
 }
 
+// A handler takes the inputs its row reads, or the program stops as the
+// registry is made, naming the row.
+TEST(ShellDeathTest, AHandlerTakesTheInputsItsRowReads) {
+    const auto row = [] { return Row(ItemKind::Command, MainItem::N1).reads(search_box("P")); };
+    const auto one = [](Session&, const QString&) { return QString(); };
+    const auto two = [](Session&, const QString&, const QString&) {};
+    const auto all = [](Program&, const QStringList&) { return Result(); };
+    EXPECT_EQ(Command(row().does(one)).texts, 1);
+    EXPECT_DEATH(Command(row().does(two)), "row N1 reads 1 input\\(s\\), but its handler takes 2");
+    EXPECT_DEATH(Command(row().does(all)),
+                 "row N1 reads 1 input\\(s\\), but its handler takes the list");
+    EXPECT_EQ(Command(row().reads(many(search_box("Q"))).does(all)).texts, -1);
+    // The handler gets the inputs in the row's order; a message comes back.
+    const Command c =
+        row().reads(search_box("Q")).does([](Program&, const QString& a, const QString& b) {
+            return said(a + b);
+        });
+    Program p;
+    EXPECT_EQ(c.run(p, {N("a"), N("b")}).message, N("ab"));
+}
+
 TEST(Shell, RegistryRowsAreWhole) {
     QSet<QString> verbs;
     for (const Command& c : registry()) {

@@ -15,8 +15,8 @@ namespace {
 using enum DistributionItem;
 constexpr WindowId D = WindowId::Distribution;
 
-Result select_surah(Program& p, const QStringList& in) {
-    select_surah_row(p.main, p.distribution, to_int(in.value(0)).value_or(0));
+Result select_surah(Program& p, const QString& surah) {
+    select_surah_row(p.main, p.distribution, to_int(surah).value_or(0));
     return {};
 }
 
@@ -29,15 +29,15 @@ Result picture(const QString& name, const QString& ending) {
     return r;
 }
 
-Result save_png(Program&, const QStringList& in) {
-    return picture(in.value(0), QStringLiteral(".png"));
+Result save_png(Program&, const QString& name) {
+    return picture(name, QStringLiteral(".png"));
 }
 
-Result save_svg(Program&, const QStringList& in) {
-    return picture(in.value(0), QStringLiteral(".svg"));
+Result save_svg(Program&, const QString& name) {
+    return picture(name, QStringLiteral(".svg"));
 }
 
-Result close_window(Program&, const QStringList&) {
+Result close_window(Program&) {
     Result r;
     r.close = D;
     return r;

@@ -17,8 +17,8 @@ constexpr WindowId F = WindowId::Factorization;
 // The keys typed, one by one, each as the window's key handling takes it;
 // the first that the window answers with a message, or that closes it, ends
 // the typing.
-Result type_keys(Program& p, const QStringList& in) {
-    for (const QChar key : in.value(0)) {
+Result type_keys(Program& p, const QString& digits) {
+    for (const QChar key : digits) {
         Result r = factorization_key(p.factorization, key);
         if (!r.message.isEmpty() || r.close != WindowId::None)
             return r;
@@ -26,12 +26,12 @@ Result type_keys(Program& p, const QStringList& in) {
     return {};
 }
 
-Result cancel(Program& p, const QStringList&) {
+Result cancel(Program& p) {
     factorization_cancel(p.factorization);
     return {};
 }
 
-Result close_window(Program& p, const QStringList&) {
+Result close_window(Program& p) {
     return factorization_close(p.factorization);
 }
 

@@ -27,21 +27,21 @@ using namespace rows;
 
 namespace {
 
-Result open_goto(Program&, const QStringList&) {
+Result open_goto(Program&) {
     Result r;
     r.open = WindowId::GoTo;
     return r;
 }
 
-Result order(Program& p, const QStringList& in) {
-    select_ordering_item(p.main, to_int(in.value(0)).value_or(-1));
+Result order(Program& p, const QString& item) {
+    select_ordering_item(p.main, to_int(item).value_or(-1));
     return {};
 }
 
 // A click on a table row; the row already current is shown again.
-Result show(Program& p, const QStringList& in) {
+Result show(Program& p, const QString& chosen) {
     Session& s = p.main;
-    const int row = to_int(in.value(0)).value_or(0);
+    const int row = to_int(chosen).value_or(0);
     if (row == s.table.currentRow())
         show_row(s, row);
     else
@@ -50,19 +50,19 @@ Result show(Program& p, const QStringList& in) {
 }
 
 // The display box's edit actions.
-Result copy_selection(Program& p, const QStringList&) {
+Result copy_selection(Program& p) {
     const DisplayBox& box = p.main.display;
     Result r;
     r.clipboard = box.text.mid(box.selectionStart, box.selectionLength);
     return r;
 }
 
-Result select_all(Program& p, const QStringList&) {
+Result select_all(Program& p) {
     display_selection_changed(p.main, 0, int(p.main.display.text.size()));
     return {};
 }
 
-template <Focus Where> Result focus(Program& p, const QStringList&) {
+template <Focus Where> Result focus(Program& p) {
     p.main.askFocus(Where);
     return {};
 }
@@ -104,7 +104,7 @@ Input word_file() {
 }
 
 // The letters of the letter list go to the phrase list, which opens.
-Result letters_to_phrases(Program& p, const QStringList&) {
+Result letters_to_phrases(Program& p) {
     phrases_append(p.phraseList, letter_list_letters(p.main.letters));
     Result r;
     r.open = WindowId::PhraseList;
@@ -117,16 +117,16 @@ void open_utf8_menu(Program& p) {
     p.main.setEnabled(ExportHtml, display_holds_text(p));
 }
 
-Result csv_table(Program& p, const QStringList& in) {
-    return said(export_table_csv(p.main, in.value(0), false));
+Result csv_table(Program& p, const QString& name) {
+    return said(export_table_csv(p.main, name, false));
 }
 
-Result csv_selected(Program& p, const QStringList& in) {
-    return said(export_table_csv(p.main, in.value(0), true));
+Result csv_selected(Program& p, const QString& name) {
+    return said(export_table_csv(p.main, name, true));
 }
 
-Result html_display(Program& p, const QStringList& in) {
-    return said(export_display_html(p.main, in.value(0)));
+Result html_display(Program& p, const QString& name) {
+    return said(export_display_html(p.main, name));
 }
 
 std::pair<int, int> ordering_range(const Program& p, const QStringList&) {
@@ -149,17 +149,17 @@ std::vector<Command> main_window_commands() {
                   u"المطابق إضغط بزر الفأرة الأيمن وأشّر على المطابق")
             .reads(search_box("TERM"))
             .verb("search", "every occurrence of TERM (within the table with table-only on)")
-            .does(one<BitBtn1Click>),
+            .does(BitBtn1Click),
         button(BitBtn2, u"عرض سور القرآن\nF4")
             .windowKey("F4")
             .hint(u"عرض كل سور القرآن الكريم 114 سورة")
             .verb("surahs", "show the 114 surahs")
-            .does(plain<BitBtn2Click>),
+            .does(BitBtn2Click),
         button(BitBtn3, u"عرض آيات القرآن\nF3")
             .windowKey("F3")
             .hint(u"عرض كل آيات القرآن الكريم 6236 آية")
             .verb("verses", "show every verse")
-            .does(plain<BitBtn3Click>),
+            .does(BitBtn3Click),
         button(BitBtn4, u"الإنتقال إلى الآية رقم\nF5")
             .windowKey("F5")
             .hint(u"الذهاب إلى آية معينة في جدول الآيات")
@@ -170,7 +170,7 @@ std::vector<Command> main_window_commands() {
             .hint(u"عرض كل آيات وسور القرآن الكريم بدمج واو العطف أو فصلها حسب ما هو "
                   u"مكتوب على هذا الزر")
             .verb("waw", "switch between the separated-waw and merged-waw text")
-            .does(plain<BitBtn5Click>),
+            .does(BitBtn5Click),
 
         // The keys that move the focus wherever it is.
         Row(ItemKind::Key, FocusSearchBox).windowKey("+").does(focus<Focus::SearchBoxSelected>),
@@ -212,13 +212,13 @@ std::vector<Command> main_window_commands() {
             .shortcut("Alt+F1")
             .reads(word_file())
             .verb("export-display", "write the display box to NAME.doc, an RTF document")
-            .does(one<N26Click>),
+            .does(N26Click),
         item(N35, u"نسخ ما في مربع الحروف")
             .in(N37)
             .shortcut("Alt+F2")
             .reads(word_file())
             .verb("export-letters", "write the letter list, with its heading, to NAME.doc")
-            .does(one<N35Click>),
+            .does(N35Click),
         item(N36, u"نسخ ما في جدول الآيات أو السور بدون نص الآية الكريمة")
             .in(N37)
             .separated()
@@ -226,14 +226,14 @@ std::vector<Command> main_window_commands() {
             .reads(search_box())
             .reads(word_file())
             .verb("export-table", "write the table, without the verse texts, to NAME.doc")
-            .does(two<N36Click>),
+            .does(N36Click),
         item(N38, u"نسخ ما في جدول الآيات مع نص الآية الكريمة")
             .in(N37)
             .shortcut("Alt+F4")
             .reads(search_box())
             .reads(word_file())
             .verb("export-table-texts", "write the verse table with the verse texts to NAME.doc")
-            .does(two<N38Click>),
+            .does(N38Click),
         item(N39, u"نسخ الأسطر المحددة من جدول الآيات أو السور بدون نص الآية الكريمة      ")
             .in(N37)
             .separated()
@@ -242,7 +242,7 @@ std::vector<Command> main_window_commands() {
             .reads(word_file())
             .verb("export-selected", "write the selected rows, without the verse texts, to "
                                      "NAME.doc")
-            .does(two<N39Click>),
+            .does(N39Click),
         item(N40, u"نسخ الأسطر المحددة من جدول الآيات مع نص الآية الكريمة")
             .in(N37)
             .shortcut("Alt+F6")
@@ -250,7 +250,7 @@ std::vector<Command> main_window_commands() {
             .reads(word_file())
             .verb("export-selected-texts", "write the selected verse rows with their texts to "
                                            "NAME.doc")
-            .does(two<N40Click>),
+            .does(N40Click),
         item(N33, u"نسخ القرآن كاملا بفصل واو العطف")
             .in(N37)
             .separated()
@@ -258,13 +258,13 @@ std::vector<Command> main_window_commands() {
             .reads(word_file())
             .verb("export-separated", "write the whole separated-waw text to NAME.doc, a verse "
                                       "a line")
-            .does(one<N33Click>),
+            .does(N33Click),
         item(N34, u"نسخ القرآن كاملا بدمج واو العطف")
             .in(N37)
             .shortcut("Alt+F8")
             .reads(word_file())
             .verb("export-merged", "write the whole merged-waw text to NAME.doc, a verse a line")
-            .does(one<N34Click>),
+            .does(N34Click),
         menu(ExportUtf8, u"تصدير للبرامج الأخرى      ").in(MainMenu).opened(open_utf8_menu),
         item(ExportCsv, u"تصدير الجدول إلى ملف CSV")
             .in(ExportUtf8)
@@ -298,7 +298,7 @@ std::vector<Command> main_window_commands() {
             .shortcut("Ctrl+F11")
             .hint("Ctrl+F11")
             .verb("census", "letter census of the table shown, into the letter list")
-            .does(plain<N6Click>),
+            .does(N6Click),
 
         menu(N20, u"إحصاء السور      ").in(MainMenu),
         item(N24, u"السور التي تبدأ بـ")
@@ -306,25 +306,25 @@ std::vector<Command> main_window_commands() {
             .shortcut("Alt+F9")
             .reads(search_box("P"))
             .verb("surahs-begin", "the surahs that begin with P")
-            .does(one<N24Click>),
+            .does(N24Click),
         item(N25, u"السور التي تنتهي بـ")
             .in(N20)
             .shortcut("Alt+F10")
             .reads(search_box("P"))
             .verb("surahs-end", "the surahs that end with P")
-            .does(one<N25Click>),
+            .does(N25Click),
         item(N31, u"السور التي تبدأ بـ   وتنتهي بـ      ")
             .in(N20)
             .shortcut("Alt+F11")
             .reads(dialog(two_term_caption(), begin_prompt(true), "A"))
             .reads(dialog(two_term_caption(), end_prompt(true), "B"))
             .verb("surahs-begin-end", "the surahs that begin with A and end with B")
-            .does(two<N31Click>),
+            .does(N31Click),
         item(N01, u"السور التي يوجد بها رمز النبرة")
             .in(N20)
             .hidden()
             .verb("nabra-surahs", "the surahs that carry the nabra mark")
-            .does(plain<N01Click>),
+            .does(N01Click),
 
         menu(N8, u"إحصاء الآيات      ").in(MainMenu).opened(open_verse_statistics),
         item(N1, u"إحصاء الآيات التي تبدأ بـ")
@@ -332,71 +332,71 @@ std::vector<Command> main_window_commands() {
             .shortcut("F6")
             .reads(search_box("P"))
             .verb("begins", "the verses that begin with P")
-            .does(one<N1Click>),
+            .does(N1Click),
         item(N2, u"إحصاء الآيات التي تنتهي بـ")
             .in(N8)
             .shortcut("F7")
             .reads(search_box("P"))
             .verb("ends", "the verses that end with P")
-            .does(one<N2Click>),
+            .does(N2Click),
         item(N3, u"إحصاء الآيات التي تبدأ بـ  وتنتهي بـ")
             .in(N8)
             .shortcut("F8")
             .reads(dialog(two_term_caption(), begin_prompt(false), "A"))
             .reads(dialog(two_term_caption(), end_prompt(false), "B"))
             .verb("begins-ends", "the verses that begin with A and end with B")
-            .does(two<N3Click>),
+            .does(N3Click),
         item(N5, u"إحصاء الآيات التي عدد حروفها ...")
             .in(N8)
             .separated()
             .shortcut("F9")
             .reads(search_box("N"))
             .verb("letters", "the verses of N letters")
-            .does(one<N5Click>),
+            .does(N5Click),
         item(N4, u"إحصاء الآيات التي عدد كلماتها ...")
             .in(N8)
             .shortcut("F10")
             .reads(search_box("N"))
             .verb("words", "the verses of N words")
-            .does(one<N4Click>),
+            .does(N4Click),
         item(N46, u"إحصاء الآيات التي يوجد بها رمز النبرة")
             .in(N8)
             .hidden()
             .verb("nabra-verses", "the verses that carry the nabra mark")
-            .does(plain<N46Click>),
+            .does(N46Click),
         item(N51, u"إحصاء كل الآيات المطابقة للآية المعروضة")
             .in(N8)
             .shortcut("Ctrl+D")
             .verb("identical", "the verses equal to the verse shown")
-            .does(plain<N51Click>),
+            .does(N51Click),
         // The search box's text is kept as the last search's text.
         item(N77, u"إحصاء كل الآيات التي تحوي الآية المعروضة       ")
             .in(N8)
             .shortcut("Ctrl+E")
             .reads(search_box())
             .verb("containing", "the verses containing the verse shown")
-            .does(one<N77Click>),
+            .does(N77Click),
         item(N48, u"إحصاء الآيات دون تكرار")
             .in(N8)
             .separated()
             .shortcut("Ctrl+F")
             .verb("distinct", "every distinct verse text once, with its count")
-            .does(plain<N48Click>),
+            .does(N48Click),
         item(N49, u"إحصاء الآيات المكررة")
             .in(N8)
             .shortcut("Ctrl+G")
             .verb("repeated", "every repetition of a verse text after its first")
-            .does(plain<N49Click>),
+            .does(N49Click),
         item(N210, u"إحصاء الآيات التي تكررت")
             .in(N8)
             .shortcut("Ctrl+H")
             .verb("repeated-texts", "the verse texts that occur more than once")
-            .does(plain<N210Click>),
+            .does(N210Click),
         item(N310, u"إحصاء الآيات التي لم تتكرر")
             .in(N8)
             .shortcut("Ctrl+L")
             .verb("unrepeated", "the verse texts that occur once")
-            .does(plain<N310Click>),
+            .does(N310Click),
     };
     for (std::vector<Command> more : {word_menu_commands(), table_menu_commands()})
         rows.insert(rows.end(), more.begin(), more.end());
@@ -406,7 +406,7 @@ std::vector<Command> main_window_commands() {
         item(N80, u"عكس الترتيب الحالي")
             .in(PopupMenu2)
             .verb("reverse-letters", "reverse the letter lines of the letter list")
-            .does(plain<N80Click>),
+            .does(N80Click),
         check(N87, u"ترتيب تصاعدي للحروف")
             .in(PopupMenu2)
             .verb("letters-sorted", "keep the letter list in ascending order from the next "
@@ -418,9 +418,9 @@ std::vector<Command> main_window_commands() {
         item(N81, u"نسخ ما في مربع الحروف إلى ملف وورد")
             .in(PopupMenu2)
             .reads(word_file())
-            .does(one<N35Click>),
-        check(N89, u"تشغيل جمع الحروف").in(PopupMenu2).does(plain<N89Click>),
-        item(N107, u"إلغاء الجمع السابق").in(PopupMenu2).does(plain<N107Click>),
+            .does(N35Click),
+        check(N89, u"تشغيل جمع الحروف").in(PopupMenu2).does(N89Click),
+        item(N107, u"إلغاء الجمع السابق").in(PopupMenu2).does(N107Click),
 
         // The search button's context menu: the search options.
         menu(PopupMenu3).owner(BitBtn1),
@@ -430,11 +430,11 @@ std::vector<Command> main_window_commands() {
             .windowKey("Ctrl+Enter")
             .reads(search_box("TERM"))
             .verb("search-table", "every occurrence of TERM in the rows the table shows")
-            .does(one<search_in_table>),
+            .does(search_in_table),
         check(N88, u"تفعيل البحث في جدول الآيات فقط أو السورة المحددة  في جدول السور فقط")
             .in(PopupMenu3)
             .verb("table-only", "search and count in the rows of the table only")
-            .does(plain<N88Click>),
+            .does(N88Click),
         check(N104, u"بحث مستـقـل - مطابق -")
             .in(PopupMenu3)
             .verb("exact", "count only whole words and phrases, bounded by non-letters"),

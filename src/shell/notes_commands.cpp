@@ -26,18 +26,18 @@ void open_menu(Program& p) {
     p.notes.items.setEnabled(N5, any);
 }
 
-Result export_text(Program& p, const QStringList& in) {
-    return said(export_notes(p.notes, in.value(0)));
+Result export_text(Program& p, const QString& name) {
+    return said(export_notes(p.notes, name));
 }
 
 // The notes file changes only when the pad closes.
-Result clear(Program& p, const QStringList& in) {
-    if (!in.value(0).isEmpty())
+Result clear(Program& p, const QString& yes) {
+    if (!yes.isEmpty())
         p.notes.text.clear();
     return {};
 }
 
-Result close_window(Program& p, const QStringList&) {
+Result close_window(Program& p) {
     Result r = said(save_notes(p.notes));
     r.close = P;
     return r;

@@ -21,62 +21,61 @@ Row item(PhraseListItem name, const char16_t* caption) {
     return Row(ItemKind::Command, name, caption).in(PopupMenu1).via(MainItem::N78);
 }
 
-template <void (*F)(Session&, const PhraseListWindow&)>
-Result search(Program& p, const QStringList&) {
+template <void (*F)(Session&, const PhraseListWindow&)> Result search(Program& p) {
     F(p.main, p.phraseList);
     return {};
 }
 
-Result add(Program& p, const QStringList& in) {
+Result add(Program& p, const QString& phrase) {
     bool added = false;
-    Result r = said(idhafa(p.phraseList, in.value(0), added));
+    Result r = said(idhafa(p.phraseList, phrase, added));
     if (added)
         p.phraseList.input.clear();
     return r;
 }
 
-Result choose(Program& p, const QStringList& in) {
-    phrase_select(p.phraseList, to_int(in.value(0)).value_or(-1));
+Result choose(Program& p, const QString& index) {
+    phrase_select(p.phraseList, to_int(index).value_or(-1));
     return {};
 }
 
 // The delete button; the command line names the phrase (from 1) first.
-Result delete_phrase(Program& p, const QStringList& in) {
-    if (const std::optional<int> index = to_int(in.value(0)))
+Result delete_phrase(Program& p, const QString& given) {
+    if (const std::optional<int> index = to_int(given))
         phrase_select(p.phraseList, *index - 1);
     phrase_delete(p.phraseList);
     return {};
 }
 
-Result delete_selected(Program& p, const QStringList&) {
+Result delete_selected(Program& p) {
     phrase_delete(p.phraseList);
     return {};
 }
 
-Result clear(Program& p, const QStringList&) {
+Result clear(Program& p) {
     phrase_clear(p.phraseList, p.main);
     return {};
 }
 
-Result save(Program& p, const QStringList& in) {
-    return said(phrases_save(p.phraseList, in.value(0)));
+Result save(Program& p, const QString& name) {
+    return said(phrases_save(p.phraseList, name));
 }
 
-Result load(Program& p, const QStringList& in) {
-    return said(phrases_load(p.phraseList, in.value(0)));
+Result load(Program& p, const QString& name) {
+    return said(phrases_load(p.phraseList, name));
 }
 
-Result all_verses(Program& p, const QStringList&) {
+Result all_verses(Program& p) {
     BitBtn3Click(p.main);
     return {};
 }
 
-Result not_independent(Program& p, const QStringList&) {
+Result not_independent(Program& p) {
     choose_independent(p.phraseList, false);
     return {};
 }
 
-Result focus_input(Program& p, const QStringList&) {
+Result focus_input(Program& p) {
     p.main.askFocus(Focus::SearchBoxSelected);
     return {};
 }

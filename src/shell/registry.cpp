@@ -163,9 +163,23 @@ Row& Row::via(MainItem item) {
     return *this;
 }
 
-Row& Row::does(Handler handler) {
-    c_.run = handler;
+Row& Row::does(Action action) {
+    c_.run = std::move(action.run);
+    c_.texts = action.texts;
     return *this;
+}
+
+// The handler takes the inputs the row reads: as many texts, or the list of
+// them when the last input may be given more than once.
+Row::operator Command() const {
+    const int inputs = int(c_.inputs.size());
+    const bool list = inputs > 0 && c_.inputs.back().many;
+    if (c_.run && (c_.texts >= 0 ? c_.texts != inputs || list : !list))
+        qFatal("The row %s reads %d input(s)%s, but its handler takes %s.",
+               qPrintable(c_.item.name()), inputs, list ? ", the last of them many" : "",
+               c_.texts >= 0 ? qPrintable(QString::number(c_.texts) + QStringLiteral(" text(s)"))
+                             : "the list of all inputs");
+    return c_;
 }
 
 Row& Row::opened(Rule rule) {

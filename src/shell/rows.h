@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's rows of the registry share: the builders of its
-// rows and the adaptors of its commands, which run over the session.
+// rows and the commands several of them run.
 #pragma once
 
 #include "shell/program.h"
@@ -10,21 +10,6 @@
 #include <initializer_list>
 
 namespace tallyra::rows {
-
-// Commands over the main window's session, as the rows call them.
-template <auto F> Result plain(Program& p, const QStringList&) {
-    F(p.main);
-    return {};
-}
-
-// A command that reads one input and returns the message to show.
-template <auto F> Result one(Program& p, const QStringList& in) {
-    return said(F(p.main, in.value(0)));
-}
-
-template <auto F> Result two(Program& p, const QStringList& in) {
-    return said(F(p.main, in.value(0), in.value(1)));
-}
 
 using enum MainItem;
 
@@ -51,7 +36,7 @@ inline bool display_holds_text(const Program& p) {
 }
 
 // Opens the chart of the table's result per surah, filled from the table.
-inline Result open_distribution(Program& p, const QStringList&) {
+inline Result open_distribution(Program& p) {
     fill_distribution(p.main, p.distribution);
     Result r;
     r.open = WindowId::Distribution;

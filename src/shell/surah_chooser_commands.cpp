@@ -24,7 +24,7 @@ Result select_surahs(Program& p, const QStringList& in) {
     return {};
 }
 
-Result mode(Program& p, const QStringList&) {
+Result mode(Program& p) {
     surah_chooser_mode(p.surahChooser);
     return {};
 }
@@ -40,7 +40,7 @@ Result ok(Program& p, const QStringList& in) {
     return said_or_closed(surah_chooser_ok(p.surahChooser, p.main), S);
 }
 
-Result cancel(Program&, const QStringList&) {
+Result cancel(Program&) {
     Result r;
     r.close = S;
     return r;

@@ -60,26 +60,24 @@ constexpr Kind kKinds[7] = {
     {NumberKind::Repetition, u"التكرار", "repetition", "repetition count"},
 };
 
-template <size_t I> Result range_item(Program& p, const QStringList& in) {
-    return said(range_filter(p.main, kKinds[I].kind, false, in.value(0), in.value(1)));
+template <size_t I> Result range_item(Program& p, const QString& low, const QString& high) {
+    return said(range_filter(p.main, kKinds[I].kind, false, low, high));
 }
-template <size_t I> Result exclusion_item(Program& p, const QStringList& in) {
-    return said(range_filter(p.main, kKinds[I].kind, true, in.value(0), in.value(1)));
+template <size_t I> Result exclusion_item(Program& p, const QString& low, const QString& high) {
+    return said(range_filter(p.main, kKinds[I].kind, true, low, high));
 }
-template <size_t I> Result divisibility_item(Program& p, const QStringList& in) {
-    return said(divisibility_filter(p.main, kKinds[I].kind, in.value(0)));
+template <size_t I> Result divisibility_item(Program& p, const QString& divisor) {
+    return said(divisibility_filter(p.main, kKinds[I].kind, divisor));
 }
 
-template <size_t... I> constexpr std::array<Handler, 7> range_handlers(std::index_sequence<I...>) {
-    return {&range_item<I>...};
+template <size_t... I> std::array<Action, 7> range_handlers(std::index_sequence<I...>) {
+    return {action(&range_item<I>)...};
 }
-template <size_t... I>
-constexpr std::array<Handler, 7> exclusion_handlers(std::index_sequence<I...>) {
-    return {&exclusion_item<I>...};
+template <size_t... I> std::array<Action, 7> exclusion_handlers(std::index_sequence<I...>) {
+    return {action(&exclusion_item<I>)...};
 }
-template <size_t... I>
-constexpr std::array<Handler, 7> divisibility_handlers(std::index_sequence<I...>) {
-    return {&divisibility_item<I>...};
+template <size_t... I> std::array<Action, 7> divisibility_handlers(std::index_sequence<I...>) {
+    return {action(&divisibility_item<I>)...};
 }
 
 enum class Filter { Range, Exclusion, Divisibility };
@@ -89,10 +87,10 @@ enum class Filter { Range, Exclusion, Divisibility };
 void filter_menu(std::vector<Command>& rows, Filter filter, MainItem name, const char16_t* caption,
                  const MainItem (&items)[7]) {
     static constexpr auto kIndexes = std::make_index_sequence<7>();
-    const std::array<Handler, 7> handlers = filter == Filter::Range ? range_handlers(kIndexes)
-                                            : filter == Filter::Exclusion
-                                                ? exclusion_handlers(kIndexes)
-                                                : divisibility_handlers(kIndexes);
+    const std::array<Action, 7> handlers = filter == Filter::Range ? range_handlers(kIndexes)
+                                           : filter == Filter::Exclusion
+                                               ? exclusion_handlers(kIndexes)
+                                               : divisibility_handlers(kIndexes);
     static const char* const verbs[] = {"within", "outside", "divisible"};
     rows.push_back(menu(name, caption).in(PopupMenu1));
     for (size_t i = 0; i < 7; ++i) {
@@ -121,7 +119,7 @@ Result open_window(WindowId window) {
     return r;
 }
 
-Result restore(Program& p, const QStringList&) {
+Result restore(Program& p) {
     const Restored restored = N94Click(p.main);
     Result r;
     r.message = restored.message;
@@ -133,7 +131,7 @@ Result restore(Program& p, const QStringList&) {
 }
 
 // The command line deletes the selected rows of whichever table is shown.
-Result delete_selected(Program& p, const QStringList&) {
+Result delete_selected(Program& p) {
     for (const MainItem item : {N97, N98}) {
         if (command_allowed(p, item))
             return find_command(item)->run(p, {});
@@ -144,9 +142,9 @@ Result delete_selected(Program& p, const QStringList&) {
 }
 
 // A drag in the table from row FIRST to row LAST: LAST is current.
-Result select_range(Program& p, const QStringList& in) {
-    const int last = to_int(in.value(1)).value_or(0);
-    select_rows(p.main, to_int(in.value(0)).value_or(0), last, last);
+Result select_range(Program& p, const QString& first, const QString& last) {
+    const int current = to_int(last).value_or(0);
+    select_rows(p.main, to_int(first).value_or(0), current, current);
     return {};
 }
 
@@ -163,17 +161,17 @@ std::vector<Command> table_menu_commands() {
         item(N73, u"عكس الترتيب الحالي")
             .in(PopupMenu1)
             .verb("reverse", "reverse the order of the rows")
-            .does(plain<N73Click>),
+            .does(N73Click),
         item(N79, u"عرض الآيات المكملة")
             .in(PopupMenu1)
             .verb("complement", "every verse the table does not show, in mushaf order")
-            .does(plain<N79Click>),
+            .does(N79Click),
         item(N84, u"الترتيب حسب رقم الآية")
             .in(PopupMenu1)
             .verb("by-verse-number", "order the verses by verse number, then by surah")
-            .does(plain<N84Click>),
-        item(N97, u"حذف الآيات المحددة").in(PopupMenu1).separated().does(plain<N97Click>),
-        item(N98, u"حذف السُور المحددة").in(PopupMenu1).does(plain<N98Click>),
+            .does(N84Click),
+        item(N97, u"حذف الآيات المحددة").in(PopupMenu1).separated().does(N97Click),
+        item(N98, u"حذف السُور المحددة").in(PopupMenu1).does(N98Click),
     };
     static constexpr MainItem range[7] = {N74, N56, N55, N57, N52, N53, N54};
     static constexpr MainItem exclusion[7] = {N75, N60, N61, N62, N63, N64, N65};
@@ -186,18 +184,17 @@ std::vector<Command> table_menu_commands() {
             .in(PopupMenu1)
             .separated()
             .verb("save-table", "keep the verse table aside")
-            .does(plain<N93Click>),
+            .does(N93Click),
         item(N94, u"إسترجاع جدول الآيات المحفوظ")
             .in(PopupMenu1)
             .verb("restore-table", "bring back the verse table kept aside")
             .does(restore),
-        item(N91, u"إختيار سُور من الجدول")
-            .in(PopupMenu1)
-            .separated()
-            .does([](Program&, const QStringList&) { return open_window(WindowId::SurahChooser); }),
-        item(N96, u"إختيار آيات من القرآن الكريم")
-            .in(PopupMenu1)
-            .does([](Program&, const QStringList&) { return open_window(WindowId::VerseChooser); }),
+        item(N91, u"إختيار سُور من الجدول").in(PopupMenu1).separated().does([](Program&) {
+            return open_window(WindowId::SurahChooser);
+        }),
+        item(N96, u"إختيار آيات من القرآن الكريم").in(PopupMenu1).does([](Program&) {
+            return open_window(WindowId::VerseChooser);
+        }),
         item(N82, u"الحاسبة").in(PopupMenu1).separated().does(start_calculator),
         item(N47, u"دفتر الملاحظات").in(PopupMenu1).does(open_notes),
 

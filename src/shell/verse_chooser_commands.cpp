@@ -23,13 +23,13 @@ std::vector<int> indexes(const QStringList& in) {
     return out;
 }
 
-template <auto F> Result act(Program& p, const QStringList&) {
+template <auto F> Result act(Program& p) {
     F(p.verseChooser);
     return {};
 }
 
-Result choose_surah(Program& p, const QStringList& in) {
-    verse_chooser_surah(p.verseChooser, to_int(in.value(0)).value_or(-1));
+Result choose_surah(Program& p, const QString& index) {
+    verse_chooser_surah(p.verseChooser, to_int(index).value_or(-1));
     return {};
 }
 

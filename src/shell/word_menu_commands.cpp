@@ -33,29 +33,29 @@ Result show_findings(Program& p, const QString& message, WordFindings& found) {
     return fill_word_window(p.words, p.main, std::move(found));
 }
 
-template <auto F> Result words_one(Program& p, const QStringList& in) {
+template <auto F> Result words_one(Program& p, const QString& text) {
     WordFindings found;
-    const QString message = F(p.main, in.value(0), found);
+    const QString message = F(p.main, text, found);
     return show_findings(p, message, found);
 }
 
-Result words_two(Program& p, const QStringList& in) {
+Result words_two(Program& p, const QString& first, const QString& last) {
     WordFindings found;
-    const QString message = N11Click(p.main, in.value(0), in.value(1), found);
+    const QString message = N11Click(p.main, first, last, found);
     return show_findings(p, message, found);
 }
 
-Result nabra_words(Program& p, const QStringList&) {
+Result nabra_words(Program& p) {
     WordFindings found;
     N02Click(p.main, found);
     return show_findings(p, {}, found);
 }
 
-template <Result (*F)(WordWindow&, Session&)> Result sort_words(Program& p, const QStringList&) {
+template <Result (*F)(WordWindow&, Session&)> Result sort_words(Program& p) {
     return F(p.words, p.main);
 }
 
-Result open_phrase_list(Program&, const QStringList&) {
+Result open_phrase_list(Program&) {
     Result r;
     r.open = WindowId::PhraseList;
     return r;
@@ -140,26 +140,26 @@ std::vector<Command> word_menu_commands() {
             .shortcut("Ctrl+F1")
             .reads(wordNumber)
             .verb("word-at", "find word N of the display box")
-            .does(one<N22Click>),
+            .does(N22Click),
         item(N28, u"البحث عن الكلمة رقم ...في جدول الآيات")
             .in(N7)
             .shortcut("Ctrl+F2")
             .reads(wordNumber)
             .verb("word-in-table", "find word N of the verse table")
-            .does(one<N28Click>),
+            .does(N28Click),
         item(N29, u"البحث عن الحرف رقم ...في مربع العرض")
             .in(N7)
             .separated()
             .shortcut("Ctrl+F3")
             .reads(letterInDisplay)
             .verb("letter-at", "find letter N of the display box")
-            .does(one<N29Click>),
+            .does(N29Click),
         item(N30, u"البحث عن الحرف رقم ...في جدول الآيات")
             .in(N7)
             .shortcut("Ctrl+F4")
             .reads(letterInTable)
             .verb("letter-in-table", "find letter N of the verse table")
-            .does(one<N30Click>),
+            .does(N30Click),
         item(N78, u"للبحث متعدد الكلمات أو العبارات")
             .in(N7)
             .shortcut("Ctrl+N")

@@ -23,38 +23,38 @@ Row item(WordSortItem name, const char16_t* caption, WordSortItem menu = PopupMe
     return Row(ItemKind::Command, name, caption).in(menu);
 }
 
-Result order(Program& p, const QStringList& in) {
-    word_order(p.words, to_int(in.value(0)).value_or(-1));
+Result order(Program& p, const QString& item) {
+    word_order(p.words, to_int(item).value_or(-1));
     p.main.askFocus(Focus::Table);
     return {};
 }
 
-Result show(Program& p, const QStringList& in) {
-    const int row = to_int(in.value(0)).value_or(0);
+Result show(Program& p, const QString& chosen) {
+    const int row = to_int(chosen).value_or(0);
     word_rows_selected(p.words, row, row, row);
     return {};
 }
 
-Result reverse(Program& p, const QStringList&) {
+Result reverse(Program& p) {
     word_reverse(p.words);
     return {};
 }
 
-Result add_all(Program& p, const QStringList&) {
+Result add_all(Program& p) {
     return word_add_all(p.words, p.phraseList, p.main);
 }
 
-Result pass_on(Program& p, const QStringList&) {
+Result pass_on(Program& p) {
     return word_pass(p.words, p.phraseList, p.main);
 }
 
-Result open_phrase_list(Program&, const QStringList&) {
+Result open_phrase_list(Program&) {
     Result r;
     r.open = WindowId::PhraseList;
     return r;
 }
 
-Result close(Program&, const QStringList&) {
+Result close(Program&) {
     Result r;
     r.close = W;
     return r;
@@ -73,15 +73,14 @@ constexpr Column kColumns[3] = {
     {u"تكرار الكلمة", "repetition", "occurrences"},
 };
 
-template <int Q> Result range_item(Program& p, const QStringList& in) {
-    Result r = said(
-        farz_kalimat(p.words, Q, in.value(0), in.value(1), word_bound_message(Q > 3 ? Q - 3 : Q)));
+template <int Q> Result range_item(Program& p, const QString& low, const QString& high) {
+    Result r = said(farz_kalimat(p.words, Q, low, high, word_bound_message(Q > 3 ? Q - 3 : Q)));
     p.main.askFocus(Focus::Table);
     return r;
 }
-template <int Q> Result divisibility_item(Program& p, const QStringList& in) {
+template <int Q> Result divisibility_item(Program& p, const QString& divisor) {
     p.main.askFocus(Focus::Table);
-    return said(qabilia_kisma(p.words, Q, in.value(0)));
+    return said(qabilia_kisma(p.words, Q, divisor));
 }
 
 enum class Filter { Range, Exclusion, Divisibility };
@@ -90,7 +89,7 @@ enum class Filter { Range, Exclusion, Divisibility };
 // bounds (or its divisor) in input dialogs.
 void filter_menu(std::vector<Command>& rows, Filter filter, WordSortItem name,
                  const char16_t* caption, const std::array<WordSortItem, 3>& items,
-                 const std::array<Handler, 3>& handlers) {
+                 const std::array<Action, 3>& handlers) {
     static const char* const verbs[] = {"word-within", "word-outside", "word-divisible"};
     static const char* const how[] = {"keep the words whose %1 lies from LO to HI",
                                       "keep the words whose %1 lies below LO or above HI",
@@ -114,21 +113,21 @@ void filter_menu(std::vector<Command>& rows, Filter filter, WordSortItem name,
     }
 }
 
-Result delete_selected(Program& p, const QStringList&) {
+Result delete_selected(Program& p) {
     N21Click(p.words);
     p.main.askFocus(Focus::Table);
     return {};
 }
 
 // A drag in the table from row FIRST to row LAST: LAST is current.
-Result select_range(Program& p, const QStringList& in) {
-    const int last = to_int(in.value(1)).value_or(0);
-    word_rows_selected(p.words, to_int(in.value(0)).value_or(0), last, last);
+Result select_range(Program& p, const QString& first, const QString& last) {
+    const int current = to_int(last).value_or(0);
+    word_rows_selected(p.words, to_int(first).value_or(0), current, current);
     return {};
 }
 
-Result export_table(Program& p, const QStringList& in) {
-    return said(word_export(p.words, p.main, in.value(0)));
+Result export_table(Program& p, const QString& name) {
+    return said(word_export(p.words, p.main, name));
 }
 
 void open_table_menu(Program& p) {
@@ -193,11 +192,12 @@ std::vector<Command> word_window_commands() {
             .does(select_range),
     };
     filter_menu(rows, Filter::Range, N3, u"الحصر بين عددين", {N12, N13, N14},
-                {&range_item<1>, &range_item<2>, &range_item<3>});
+                {action(&range_item<1>), action(&range_item<2>), action(&range_item<3>)});
     filter_menu(rows, Filter::Exclusion, N4, u"إستثناء حصر العددين", {N9, N10, N11},
-                {&range_item<4>, &range_item<5>, &range_item<6>});
+                {action(&range_item<4>), action(&range_item<5>), action(&range_item<6>)});
     filter_menu(rows, Filter::Divisibility, N5, u"قابلية القسمة", {N8, N6, N7},
-                {&divisibility_item<1>, &divisibility_item<2>, &divisibility_item<3>});
+                {action(&divisibility_item<1>), action(&divisibility_item<2>),
+                 action(&divisibility_item<3>)});
     for (Command& c : std::vector<Command>{
              item(N17, u"تحليل عدد إلى جداء عوامل أولية").separated().does(open_factorization),
              item(N2, u"الحاسبة").does(start_calculator),
