@@ -2,6 +2,7 @@
 // The text search: the matching rule, the whole-corpus figures, the search in
 // the table's rows, the recount, the options and every refusal.
 #include "measures/measures.h"
+#include "search/hits.h"
 #include "search/search.h"
 #include "shell/dispatch.h"
 #include "statistics/repetition.h"
@@ -27,6 +28,23 @@ QString verse_summary(long long q, const Grid& t) {
 }
 
 const QString kNoTerm = q(u"أكتب نصا للبحث عنه");
+
+// A verse found: its number, its count and its positions.
+struct Found {
+    int v;
+    std::vector<qsizetype> positions;
+    bool operator==(const Found&) const = default;
+};
+
+std::vector<Found> found(const Hits& hits) {
+    std::vector<Found> out;
+    for (const Hit& h : hits.verses) {
+        const std::span<const qsizetype> at = hits.positionsOf(h);
+        EXPECT_EQ(h.count, int(at.size()));
+        out.push_back({h.v, {at.begin(), at.end()}});
+    }
+    return out;
+}
 
 } // namespace
 
@@ -329,4 +347,34 @@ TEST(Search, ContainingTheShownVerseKeepsTheSearchBoxText) {
     EXPECT_EQ(s.table.cell(verse_col::index, 1), q(u"1"));
     EXPECT_EQ(s.table.cell(verse_col::surah, 2), q(u"027-النمل"));
     EXPECT_EQ(s.table.cell(verse_col::verse, 2), q(u"30"));
+}
+
+// The hit lists alone: every rule, alternatives counted once a position,
+// and the figures of the whole text.
+TEST(Hits, RulesAlternativesAndPositions) {
+    const QString texts[] = {q(u"قل هو الله احد"), q(u"الله الصمد"), q(u"لم يلد ولم يولد")};
+    const std::vector<VerseText> verses = {{1, texts[0]}, {2, texts[1]}, {3, texts[2]}};
+    struct Case {
+        QStringList terms;
+        MatchRule rule;
+        std::vector<Found> expected;
+    };
+    const Case cases[] = {
+        {{q(u"الله")}, {}, {{1, {6}}, {2, {0}}}},
+        {{q(u"لم")}, {}, {{3, {0, 8}}}},
+        {{q(u"لم")}, {Where::Anywhere, true}, {{3, {0}}}},
+        // Two alternatives at one position count once.
+        {{q(u"لم"), q(u"لم يلد"), q(u"ولم")}, {}, {{3, {0, 7, 8}}}},
+        {{q(u"الله")}, {Where::Begins, false}, {{2, {0}}}},
+        {{q(u"احد"), q(u"يولد")}, {Where::Ends, false}, {{1, {11}}, {3, {11}}}},
+        {{q(u"ال")}, {Where::Begins, true}, {}},
+        {{QString(), q(u"xyz")}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.terms.join(u'|').toStdString());
+        EXPECT_EQ(found(find_hits(verses, c.terms, c.rule)), c.expected);
+    }
+    const Hits allah = find_hits(Corpus::instance(), Variant::Separated, {q(u"الله")}, {});
+    EXPECT_EQ(allah.verses.size(), 1746u);
+    EXPECT_EQ(allah.total(), 2557);
 }

@@ -60,14 +60,15 @@ QString phrase_command(Session& session, const QString& boxText, bool atStart) {
         return kNoPhrase;
     }
     st.n = 0;
-    const bool exact = exact_mode(session);
+    const std::vector<SourceVerse> source = source_verses(session, table_only(session));
+    std::vector<VerseText> verses;
+    verses.reserve(source.size());
+    for (const SourceVerse& sv : source)
+        verses.push_back({sv.v, sv.text});
+    const MatchRule rule{atStart ? Where::Begins : Where::Ends, exact_mode(session)};
     std::vector<VerseHit> hits;
-    for (const SourceVerse& sv : source_verses(session, table_only(session))) {
-        const bool selected =
-            atStart ? begins(sv.text, boxText, exact) : ends(sv.text, boxText, exact);
-        if (selected)
-            hits.push_back({sv.v, sv.text, count_occurrences(sv.text, boxText, exact)});
-    }
+    for (const Hit& h : find_hits(verses, {boxText}, rule).verses)
+        hits.push_back({h.v, source[h.index].text, h.count});
     finish(session, hits, true, false);
     return {};
 }
