@@ -86,6 +86,35 @@ std::vector<int> surah_counts(const Session& session, const std::vector<int>& su
     return counts_in(session, texts);
 }
 
+// A surah row of the table where the term occurs: the surah, the row's
+// order cell and the count.
+struct SurahHit {
+    int k;
+    QString order;
+    int r;
+};
+
+// The surah rows of the table where the term occurs, in table order. The
+// surah number is read from column 1, which holds it in every surah table;
+// column 0 holds the position after a surah statistics command.
+std::vector<SurahHit> surah_hits_in_table(const Session& session) {
+    const Grid& t = session.table;
+    std::vector<int> rows, surahs;
+    for (int row = 1; row < t.rowCount(); ++row) {
+        const int k = to_int(t.cell(surah_col::number, row)).value_or(0);
+        if (k >= 1 && k <= kSurahCount) {
+            rows.push_back(row);
+            surahs.push_back(k);
+        }
+    }
+    const std::vector<int> counts = surah_counts(session, surahs);
+    std::vector<SurahHit> hits;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (counts[i] > 0)
+            hits.push_back({surahs[i], t.cell(surah_col::order, rows[i]), counts[i]});
+    return hits;
+}
+
 // Lists the verse hits, or the no-result state, and ends the search.
 void finish_verse_search(Session& session, const std::vector<VerseHit>& hits) {
     const Totals totals = list_verse_hits(session, hits);
@@ -170,30 +199,10 @@ QString bahte_2(Session& session, const QString& term, const QString& boxText) {
 
     t.setColumnWidth(surah_col::repeats, 80);
     session.setEnabled(MainItem::BitBtn2, true);
-    // The surah number is read from column 1, which holds it in every surah
-    // table; column 0 holds the position after a surah statistics command.
-    struct SurahHit {
-        int k;
-        QString order;
-        int r;
-    };
-    std::vector<int> rows, surahs;
-    for (int row = 1; row < t.rowCount(); ++row) {
-        const int k = to_int(t.cell(surah_col::number, row)).value_or(0);
-        if (k >= 1 && k <= kSurahCount) {
-            rows.push_back(row);
-            surahs.push_back(k);
-        }
-    }
-    const std::vector<int> counts = surah_counts(session, surahs);
-    std::vector<SurahHit> hits;
+    const std::vector<SurahHit> hits = surah_hits_in_table(session);
     long long q = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (counts[i] > 0) {
-            hits.push_back({surahs[i], t.cell(surah_col::order, rows[i]), counts[i]});
-            q += counts[i];
-        }
-    }
+    for (const SurahHit& h : hits)
+        q += h.r;
     if (q > 0) {
         t.setRowCount(int(hits.size()) + 1);
         for (int p = 1; p <= int(hits.size()); ++p) {
