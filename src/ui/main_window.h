@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: search bar, display box, summary line with its gauge,
 // letter list, ordering selector and the table, with the menus and keys of
-// the program. It holds no command logic: its menus, buttons and keys come
-// from the registry, every action goes to the engine, and refresh() renders
-// the session's state again.
+// the program. It holds no command logic: its menus and shortcuts
+// (RegistryMenu), buttons and keys (KeyDispatch) come from the registry,
+// every action goes to the engine, and refresh() renders the session's state
+// again, the search box's text included.
 #pragma once
 
 #include "shell/program.h"
