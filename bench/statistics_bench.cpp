@@ -17,7 +17,7 @@ using namespace tallyra;
 // The whole-corpus search for a term, in plain or exact mode.
 static void Search(benchmark::State& state, const char16_t* text, bool exact) {
     Session session;
-    session.setChecked(QStringLiteral("N104"), exact);
+    session.setChecked(MainItem::N104, exact);
     const QString term = QString::fromUtf16(text);
     for (auto _ : state)
         bahte(session, term, term);

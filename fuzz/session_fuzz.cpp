@@ -114,7 +114,7 @@ void step(Program& p, FuzzedDataProvider& data) {
                                                        : QString();
         const KeyResult r = key_command(p, active, key, modifiers, text);
         if (r.consumed)
-            run_command(p, active, r.item, {typed(data), typed(data)});
+            run_command(p, r.item, {typed(data), typed(data)});
         break;
     }
     case 1:
@@ -146,11 +146,10 @@ void step(Program& p, FuzzedDataProvider& data) {
         // A menu of the window on top opens with its rule.
         std::vector<const Command*> menus;
         for (const Command& c : registry())
-            if (c.window == active && c.kind == ItemKind::Menu)
+            if (c.window() == active && c.kind == ItemKind::Menu)
                 menus.push_back(&c);
         if (!menus.empty())
-            open_menu(p, active,
-                      menus[data.ConsumeIntegralInRange<size_t>(0, menus.size() - 1)]->item);
+            open_menu(p, menus[data.ConsumeIntegralInRange<size_t>(0, menus.size() - 1)]->item);
         break;
     }
     case 7:
@@ -163,7 +162,7 @@ void step(Program& p, FuzzedDataProvider& data) {
         // its control, with the inputs its dialogs or its control give.
         const std::vector<Command>& rows = registry();
         const Command& c = rows[data.ConsumeIntegralInRange<size_t>(0, rows.size() - 1)];
-        if (!command_allowed(p, c.window, c.item))
+        if (!command_allowed(p, c.item))
             break;
         QStringList inputs;
         for (const Input& in : c.inputs) {
@@ -173,7 +172,7 @@ void step(Program& p, FuzzedDataProvider& data) {
                 inputs << (data.ConsumeBool() ? QString::number(data.ConsumeIntegral<int8_t>())
                                               : typed(data));
         }
-        run_command(p, c.window, c.item, inputs);
+        run_command(p, c.item, inputs);
         break;
     }
     }

@@ -142,8 +142,8 @@ TEST(About, TheRulesDocumentIsWrittenOutAndOpened) {
     // is asked to open it.
     ASSERT_TRUE(write_bytes(written, "an older copy, longer than nothing"));
     Program p;
-    ASSERT_TRUE(command_allowed(p, M, N("N27")));
-    const Result r = run_command(p, M, N("N27"));
+    ASSERT_TRUE(command_allowed(p, N(M, "N27")));
+    const Result r = run_command(p, N(M, "N27"));
     EXPECT_EQ(QFileInfo(r.openDocument), QFileInfo(written));
     EXPECT_EQ(file_bytes(written), pdf);
     EXPECT_EQ(r.message, QString());
@@ -152,7 +152,7 @@ TEST(About, TheRulesDocumentIsWrittenOutAndOpened) {
     // A folder in the way: nothing can be written, and nothing is opened.
     InFolder blocked;
     ASSERT_TRUE(QDir(blocked.dir.path()).mkdir(kRulesFileName));
-    EXPECT_EQ(run_command(p, M, N("N27")).openDocument, QString());
+    EXPECT_EQ(run_command(p, N(M, "N27")).openDocument, QString());
 }
 
 TEST(About, AnOlderCopyIsOpenedWhenTheFolderCannotBeWritten) {
@@ -205,21 +205,21 @@ TEST(About, TheCalculatorIsTheFirstFoundAndHiddenWithoutOne) {
         const OnPath path(empty.path());
         Program none;
         EXPECT_EQ(none.calculator, QString());
-        EXPECT_FALSE(none.main.visible(N("N44")));
-        EXPECT_FALSE(command_allowed(none, M, N("N44")));
-        EXPECT_EQ(run_command(none, M, N("N44")).startProgram, QString());
+        EXPECT_FALSE(none.main.visible(MainItem::N44));
+        EXPECT_FALSE(command_allowed(none, N(M, "N44")));
+        EXPECT_EQ(run_command(none, N(M, "N44")).startProgram, QString());
     }
     const OnPath path(empty.path() + u':' + bin.path());
     Program one;
-    EXPECT_TRUE(one.main.visible(N("N44")));
-    ASSERT_TRUE(command_allowed(one, M, N("N44")));
-    const Result r = run_command(one, M, N("N44"));
+    EXPECT_TRUE(one.main.visible(MainItem::N44));
+    ASSERT_TRUE(command_allowed(one, N(M, "N44")));
+    const Result r = run_command(one, N(M, "N44"));
     EXPECT_EQ(r.startProgram, bin.filePath(QStringLiteral("galculator")));
     EXPECT_EQ(r.message, QString());
     // The shared commands open their windows.
-    EXPECT_EQ(open_about(one, {}).open, WindowId::About);
-    EXPECT_EQ(open_notes(one, {}).open, WindowId::Notes);
-    EXPECT_EQ(open_factorization(one, {}).open, WindowId::Factorization);
-    EXPECT_EQ(start_calculator(one, {}).startProgram, r.startProgram);
-    EXPECT_EQ(run_command(one, M, N("N108")).open, WindowId::About);
+    EXPECT_EQ(open_about(one).open, WindowId::About);
+    EXPECT_EQ(open_notes(one).open, WindowId::Notes);
+    EXPECT_EQ(open_factorization(one).open, WindowId::Factorization);
+    EXPECT_EQ(start_calculator(one).startProgram, r.startProgram);
+    EXPECT_EQ(run_command(one, N(M, "N108")).open, WindowId::About);
 }

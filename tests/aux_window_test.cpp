@@ -209,7 +209,7 @@ private slots:
         // Closed by its button with a result: opened again, it is there.
         f->closeButton()->click();
         QVERIFY(!f->isVisible());
-        window->runItem(QStringLiteral("N12"));
+        window->runItem(MainItem::N12);
         QVERIFY(f->isVisible());
         QCOMPARE(f->resultLine()->text(), QStringLiteral("97"));
         // The cancel button empties the box and its lines.
@@ -244,18 +244,18 @@ private slots:
         const QString chosen = work->filePath(QStringLiteral("notes"));
         dialogs.saveAnswers = QStringList{chosen, chosen + QStringLiteral(".doc")};
         emit pad->menu()->aboutToShow();
-        QVERIFY(pad->action(QStringLiteral("N1"))->isEnabled());
-        QVERIFY(!pad->action(QStringLiteral("Copy"))->isEnabled());
-        pad->action(QStringLiteral("N1"))->trigger();
-        pad->action(QStringLiteral("N1"))->trigger();
+        QVERIFY(pad->action(NotesItem::N1)->isEnabled());
+        QVERIFY(!pad->action(NotesItem::Copy)->isEnabled());
+        pad->action(NotesItem::N1)->trigger();
+        pad->action(NotesItem::N1)->trigger();
         QCOMPARE(dialogs.saveProposals, (QStringList{QString(), chosen + QStringLiteral(".doc")}));
         QVERIFY(QFileInfo::exists(chosen + QStringLiteral(".doc")));
         QVERIFY(QFileInfo::exists(chosen + QStringLiteral(".doc.doc")));
 
         // The edit actions are the box's own.
-        pad->action(QStringLiteral("SelectAll"))->trigger();
+        pad->action(NotesItem::SelectAll)->trigger();
         emit pad->menu()->aboutToShow();
-        QVERIFY(pad->action(QStringLiteral("Copy"))->isEnabled());
+        QVERIFY(pad->action(NotesItem::Copy)->isEnabled());
 
         // Closed, the notes come back in the next run.
         pad->close();
@@ -267,19 +267,19 @@ private slots:
         // Cleared (No keeps them, Yes clears) and closed: empty next time.
         notes()->open();
         dialogs.yes = false;
-        notes()->action(QStringLiteral("N5"))->trigger();
+        notes()->action(NotesItem::N5)->trigger();
         QCOMPARE(notes()->box()->toPlainText(), u(u"note بسم الله الرحمن الرحيم"));
         dialogs.yes = true;
-        notes()->action(QStringLiteral("N5"))->trigger();
+        notes()->action(NotesItem::N5)->trigger();
         QCOMPARE(notes()->box()->toPlainText(), QString());
         // The clearing is one edit the undo action takes back.
-        notes()->action(QStringLiteral("Undo"))->trigger();
+        notes()->action(NotesItem::Undo)->trigger();
         QCOMPARE(notes()->box()->toPlainText(), u(u"note بسم الله الرحمن الرحيم"));
         dialogs.yes = true;
-        notes()->action(QStringLiteral("N5"))->trigger();
+        notes()->action(NotesItem::N5)->trigger();
         emit notes()->menu()->aboutToShow();
-        QVERIFY(!notes()->action(QStringLiteral("N1"))->isEnabled());
-        QVERIFY(!notes()->action(QStringLiteral("N5"))->isEnabled());
+        QVERIFY(!notes()->action(NotesItem::N1)->isEnabled());
+        QVERIFY(!notes()->action(NotesItem::N5)->isEnabled());
         QTest::keyClick(notes()->box(), Qt::Key_Escape);
         QVERIFY(!notes()->isVisible());
         QCOMPARE(QFileInfo(notes_file()).size(), 0);
@@ -388,7 +388,7 @@ private slots:
         QVERIFY(QFileInfo(work->filePath(QStringLiteral("Ihsaa.pdf"))).size() > 1000);
         QVERIFY(dialogs.messages.isEmpty());
 
-        QVERIFY(window->action(QStringLiteral("N44"))->isVisible());
+        QVERIFY(window->action(MainItem::N44)->isVisible());
         QTest::keyClick(window->table(), Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(dialogs.started, QStringList{bin->filePath(QStringLiteral("galculator"))});
 
@@ -396,7 +396,7 @@ private slots:
         // nothing.
         qputenv("PATH", work->path().toLocal8Bit());
         start();
-        QVERIFY(!window->action(QStringLiteral("N44"))->isVisible());
+        QVERIFY(!window->action(MainItem::N44)->isVisible());
         QTest::keyClick(window->table(), Qt::Key_T, Qt::ControlModifier);
         QVERIFY(dialogs.started.isEmpty());
     }

@@ -28,7 +28,7 @@ struct Snapshot {
     bool ayat, waw;
 
     explicit Snapshot(const Session& s)
-        : table(s.table.revision()), label(s.label), display(s.display.text),
+        : table(s.table.revision()), label(s.label()), display(s.display.text),
           letters(s.letters.lines()), ordering(s.orderingItems), orderingIndex(s.orderingIndex),
           ayat(s.ayat), waw(s.waw) {}
     bool operator==(const Snapshot&) const = default;
@@ -198,7 +198,7 @@ const Expected kExpected[] = {
 QStringList prepared_by(const QString& verb) {
     if (verb.startsWith(QStringLiteral("surahs-")))
         return {QStringLiteral("surahs")};
-    if (find_verb(verb)->window == WindowId::WordSort)
+    if (find_verb(verb)->window() == WindowId::WordSort)
         return {QStringLiteral("words-of-table")};
     if (verb == QStringLiteral("phrase-delete") || verb == QStringLiteral("phrases-save"))
         return {QStringLiteral("phrase"), QStringLiteral("الله")};
@@ -238,7 +238,7 @@ TEST(BadInput, EveryTypedInputIsReachedByTheTable) {
         for (const Input& in : c.inputs) {
             if (in.from == Input::From::Dialog ||
                 (in.from == Input::From::SearchBox && !in.name.isEmpty())) {
-                EXPECT_FALSE(c.verb.isEmpty()) << c.item.toStdString();
+                EXPECT_FALSE(c.verb.isEmpty()) << c.item.name().toString().toStdString();
             }
         }
         if (c.verb.isEmpty())

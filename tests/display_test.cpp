@@ -58,7 +58,7 @@ TEST(Display, MarksTheSearchTermsOfTheShownText) {
 TEST(Display, LetterListOfTheFirstVerseInBothModes) {
     Session s;
     const QString verse = q(u"بسم الله الرحمن الرحيم");
-    s.setChecked(QStringLiteral("N87"), false);
+    s.setChecked(MainItem::N87, false);
     show_text(s, verse, 3, false);
     QStringList letters;
     for (const QString& line : s.letters.lines().mid(2))
@@ -87,25 +87,27 @@ TEST(Display, SelectionSummaryInTheFirstVerse) {
     BitBtn3Click(s);
     // «الله», the second word.
     display_selection_changed(s, 4, 4);
-    EXPECT_EQ(s.label, q(u"عدد الكلمات 1    عدد الحروف 4    الكلمة رقم 2 = 2    الحرف رقم 7 = 7"));
+    EXPECT_EQ(s.label(),
+              q(u"عدد الكلمات 1    عدد الحروف 4    الكلمة رقم 2 = 2    الحرف رقم 7 = 7"));
     // A selection ending inside a word counts that word.
     display_selection_changed(s, 0, 6);
-    EXPECT_EQ(s.label, q(u"عدد الكلمات 2    عدد الحروف 5    الكلمة رقم 2 = 2    الحرف رقم 5 = 5"));
+    EXPECT_EQ(s.label(),
+              q(u"عدد الكلمات 2    عدد الحروف 5    الكلمة رقم 2 = 2    الحرف رقم 5 = 5"));
     // The rows above the selected row count too; the hidden letter values add their texts.
     change_row(s, 2);
-    s.setChecked(QStringLiteral("N106"), false);
-    s.setChecked(QStringLiteral("N99"), true);
+    s.setChecked(MainItem::N106, false);
+    s.setChecked(MainItem::N99, true);
     display_selection_changed(s, 0, 5);
-    EXPECT_EQ(s.label, q(u"عدد الكلمات 1    عدد الحروف 5") + jomal(q(u"الحمد")) +
-                           q(u"    الكلمة رقم 5 = 5"));
+    EXPECT_EQ(s.label(), q(u"عدد الكلمات 1    عدد الحروف 5") + jomal(q(u"الحمد")) +
+                             q(u"    الكلمة رقم 5 = 5"));
     // A lone space or no selection brings back the summary line.
     display_selection_changed(s, 5, 1);
-    EXPECT_EQ(s.label, s.ze);
-    s.label = q(u"x");
+    EXPECT_EQ(s.label(), s.ze());
+    s.showLine(q(u"x"));
     display_selection_changed(s, 3, 0);
-    EXPECT_EQ(s.label, s.ze);
+    EXPECT_EQ(s.label(), s.ze());
     display_selection_changed(s, -5, 1000); // clamped to the text
-    EXPECT_TRUE(s.label.startsWith(q(u"عدد الكلمات 4")));
+    EXPECT_TRUE(s.label().startsWith(q(u"عدد الكلمات 4")));
 }
 
 TEST(Display, LetterListClicksAndSums) {
@@ -118,14 +120,14 @@ TEST(Display, LetterListClicksAndSums) {
                                                   {10, 1, MarkKind::Red},
                                                   {17, 1, MarkKind::Red}}));
     EXPECT_EQ(s.display.caret, 1);
-    EXPECT_EQ(s.label, q(u"2.2  =  4             "));
+    EXPECT_EQ(s.label(), q(u"2.2  =  4             "));
 
     N89Click(s);
     letter_list_click(s, 0);  // the header: 10 distinct letters
     letter_list_click(s, 1);  // the separator adds 0
     letter_list_click(s, 10); // «003 = م»
     EXPECT_EQ(s.p9, 13);
-    EXPECT_EQ(s.label, q(u"13  =  13              م"));
+    EXPECT_EQ(s.label(), q(u"13  =  13              م"));
     letter_list_click(s, 99); // no such line
     EXPECT_EQ(s.p9, 13);
     N107Click(s);
@@ -137,11 +139,11 @@ TEST(Display, LetterListClicksAndSums) {
     s.letters.add(q(u"99999999999 = ب"));
     letter_list_click(s, s.letters.size() - 1);
     EXPECT_EQ(s.p9, 0);
-    EXPECT_TRUE(s.label.isEmpty());
+    EXPECT_TRUE(s.label().isEmpty());
     s.p9 = 2147483640;
     letter_list_click(s, 0);
     EXPECT_EQ(s.p9, 2147483640);
-    EXPECT_TRUE(s.label.isEmpty());
+    EXPECT_TRUE(s.label().isEmpty());
     EXPECT_EQ(s.display.marks.size(), 3u); // the marks of the click on م stay
 }
 

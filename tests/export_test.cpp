@@ -59,8 +59,8 @@ QString sp(int n) {
 // Runs an item of the main window as the window would: its menus opened
 // first, then its command with the inputs given.
 QString run(Program& p, const char* item, const QStringList& inputs) {
-    EXPECT_TRUE(command_allowed(p, M, N(item))) << item;
-    const Result r = run_command(p, M, N(item), inputs);
+    EXPECT_TRUE(command_allowed(p, N(M, item))) << item;
+    const Result r = run_command(p, N(M, item), inputs);
     EXPECT_FALSE(r.refused) << item;
     return r.message;
 }
@@ -117,7 +117,7 @@ TEST(Export, TheWholeTextIsOneVerseALineInTheCodePageWhateverTheTableShows) {
 
     // The dialog proposes the name chosen last; cancelling writes nothing
     // and keeps the proposal.
-    const Input& name = find_command(M, N("N33"))->inputs.at(0);
+    const Input& name = find_command(N(M, "N33"))->inputs.at(0);
     EXPECT_EQ(name.filter, QStringLiteral("Word|*.doc"));
     EXPECT_EQ(name.proposal(p), xdoc);
     EXPECT_EQ(run(p, "N33", {QString()}), QString());
@@ -317,7 +317,7 @@ TEST(Export, TheLetterListFileIsHeadedByWhatTheListTallies) {
         const qsizetype headed = c.head.indexOf(rule) + 1;
         EXPECT_EQ(lines.mid(headed), p.main.letters.lines());
         // The letter list's own menu writes the same file.
-        open_menu(p, M, N("PopupMenu2"));
+        open_menu(p, N(M, "PopupMenu2"));
         const QString again = dir.filePath(QStringLiteral("again"));
         EXPECT_EQ(run(p, "N81", {again}), QString());
         EXPECT_EQ(bytes_of(again + QStringLiteral(".doc")),

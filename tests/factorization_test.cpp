@@ -219,34 +219,34 @@ TEST(Factorization, OnlyTheAnswerAwaitedIsTaken) {
 TEST(Factorization, ClosingKeepsAFinishedResultAndStopsARunningOne) {
     Program p;
     const WindowId F = WindowId::Factorization;
-    ASSERT_TRUE(command_allowed(p, WindowId::Main, N("N12")));
-    EXPECT_EQ(run_command(p, WindowId::Main, N("N12")).open, F);
+    ASSERT_TRUE(command_allowed(p, N(WindowId::Main, "N12")));
+    EXPECT_EQ(run_command(p, N(WindowId::Main, "N12")).open, F);
     EXPECT_EQ(p.active(), F);
     // Typed, finished, closed by its button, opened again: all still there.
-    run_command(p, F, N("FormKeyPress"), {QStringLiteral("360")});
+    run_command(p, N(F, "FormKeyPress"), {QStringLiteral("360")});
     finish_factorization(p.factorization);
-    EXPECT_EQ(run_command(p, F, N("SpeedButton3")).close, F);
+    EXPECT_EQ(run_command(p, N(F, "SpeedButton3")).close, F);
     EXPECT_FALSE(p.isShown(F));
-    run_command(p, WindowId::Main, N("N12"));
+    run_command(p, N(WindowId::Main, "N12"));
     EXPECT_EQ(p.factorization.result, QStringLiteral("2.2.2.3.3.5"));
     EXPECT_EQ(p.factorization.digits, QStringLiteral("360"));
 
     // Closed while one runs: it stops, and the box and its lines are emptied.
-    run_command(p, F, N("FormKeyPress"), {QStringLiteral("1")});
+    run_command(p, N(F, "FormKeyPress"), {QStringLiteral("1")});
     ASSERT_TRUE(p.factorization.running);
-    run_command(p, F, N("SpeedButton3"));
+    run_command(p, N(F, "SpeedButton3"));
     EXPECT_FALSE(p.factorization.running);
     EXPECT_EQ(p.factorization.digits, QString());
     EXPECT_EQ(p.factorization.result, QString());
 
     // Escape cancels and closes; the cancel button only cancels.
-    run_command(p, WindowId::Main, N("N12"));
-    run_command(p, F, N("FormKeyPress"), {QStringLiteral("12")});
+    run_command(p, N(WindowId::Main, "N12"));
+    run_command(p, N(F, "FormKeyPress"), {QStringLiteral("12")});
     finish_factorization(p.factorization);
-    EXPECT_EQ(run_command(p, F, N("SpeedButton1")).close, WindowId::None);
+    EXPECT_EQ(run_command(p, N(F, "SpeedButton1")).close, WindowId::None);
     EXPECT_EQ(p.factorization.result, QString());
     EXPECT_TRUE(p.isShown(F));
-    run_command(p, F, N("FormKeyPress"), {QStringLiteral("5") + kEscapeKey});
+    run_command(p, N(F, "FormKeyPress"), {QStringLiteral("5") + kEscapeKey});
     EXPECT_FALSE(p.isShown(F));
     EXPECT_EQ(p.factorization.digits, QString());
 }

@@ -36,7 +36,7 @@ TEST(GoToVerse, JumpsToTheChosenVerseOfTheTable) {
     EXPECT_EQ(s.table.currentRow(), 262);
     EXPECT_EQ(s.display.text, s.table.cell(verse_col::text, 262));
     EXPECT_EQ(d.b, 0);
-    EXPECT_EQ(s.focus, Focus::Table);
+    EXPECT_EQ(s.focus(), Focus::Table);
     // OK again at once: the same surah, its first verse.
     EXPECT_EQ(goto_ok(d, s), std::nullopt);
     EXPECT_EQ(s.table.currentRow(), 8);

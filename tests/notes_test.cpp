@@ -41,7 +41,7 @@ protected:
     // Opens the pad, runs an item, closes the pad (which writes the file).
     static Result run_in_pad(Program& p, const char* item, const QStringList& inputs = {}) {
         p.show(P);
-        return run_command(p, P, N(item), inputs);
+        return run_command(p, N(P, item), inputs);
     }
     static QString close(Program& p) { return run_in_pad(p, "FormClose").message; }
 
@@ -86,7 +86,7 @@ TEST_F(Notes, ClearingAsksAndTheEmptyNotesStayEmpty) {
     // No: the notes stay.
     run_in_pad(p, "N5", {QString()});
     EXPECT_EQ(p.notes.text, kBasmala);
-    EXPECT_EQ(find_command(P, N("N5"))->inputs.at(0).prompt,
+    EXPECT_EQ(find_command(N(P, "N5"))->inputs.at(0).prompt,
               q(u"هل تريد فعلا مسح كل ما في الدفتر من معلومات ؟"));
     run_in_pad(p, "N5", {QStringLiteral("1")});
     EXPECT_EQ(p.notes.text, QString());
@@ -97,19 +97,19 @@ TEST_F(Notes, ClearingAsksAndTheEmptyNotesStayEmpty) {
     EXPECT_EQ(start().notes.text, QString());
 
     // With nothing in the pad, its menu offers neither export nor clearing.
-    open_menu(p, P, N("PopupMenu1"));
-    EXPECT_FALSE(p.notes.items.enabled(N("N1")));
-    EXPECT_FALSE(p.notes.items.enabled(N("N5")));
+    open_menu(p, N(P, "PopupMenu1"));
+    EXPECT_FALSE(p.notes.items.enabled(N(P, "N1")));
+    EXPECT_FALSE(p.notes.items.enabled(N(P, "N5")));
     p.notes.text = QStringLiteral("x");
-    open_menu(p, P, N("PopupMenu1"));
-    EXPECT_TRUE(p.notes.items.enabled(N("N1")));
-    EXPECT_TRUE(p.notes.items.enabled(N("N5")));
+    open_menu(p, N(P, "PopupMenu1"));
+    EXPECT_TRUE(p.notes.items.enabled(N(P, "N1")));
+    EXPECT_TRUE(p.notes.items.enabled(N(P, "N5")));
 }
 
 TEST_F(Notes, TheExportAppendsDocAndProposesWhatItWrote) {
     Program p = start();
     p.notes.text = q(u"سطر\nline");
-    const Input& name = find_command(P, N("N1"))->inputs.at(0);
+    const Input& name = find_command(N(P, "N1"))->inputs.at(0);
     ASSERT_EQ(name.from, Input::From::SaveFile);
     EXPECT_EQ(name.filter, QString());
     EXPECT_EQ(name.proposal(p), QString());

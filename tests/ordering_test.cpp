@@ -57,8 +57,8 @@ TEST(Ordering, VerseTableByWordCountThenBackToMushafOrder) {
     EXPECT_EQ(s.gauge.value, 0);
     EXPECT_EQ(t.currentRow(), 1);
     EXPECT_EQ(s.display.text, q(u"الم"));
-    EXPECT_EQ(s.label, s.ze);
-    EXPECT_EQ(s.focus, Focus::Table);
+    EXPECT_EQ(s.label(), s.ze());
+    EXPECT_EQ(s.focus(), Focus::Table);
 
     select_ordering_item(s, 0);
     EXPECT_TRUE(in_mushaf_order(t));
@@ -217,11 +217,11 @@ TEST(Ordering, OneDataRowOrUnknownItemsChangeNothing) {
     Session s;
     Grid& t = s.table;
     t.setRowCount(2);
-    s.label = q(u"x");
+    s.showLine(q(u"x"));
     select_ordering_item(s, 4);
     EXPECT_EQ(s.orderingIndex, 4);
     EXPECT_EQ(t.cell(verse_col::repeats, 1), q(u"0"));
-    EXPECT_EQ(s.label, q(u"x"));
+    EXPECT_EQ(s.label(), q(u"x"));
     EXPECT_FALSE(s.gauge.visible);
 
     Session full;

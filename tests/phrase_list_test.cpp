@@ -69,7 +69,7 @@ TEST(PhraseList, AddDeleteAndClear) {
     PhraseListWindow& w = p.phraseList;
     EXPECT_TRUE(phrases_independent(w));
     EXPECT_EQ(phrase_count_label(w), QString());
-    EXPECT_FALSE(w.items.enabled(N("BitBtn2"))) << "nothing to delete";
+    EXPECT_FALSE(w.items.enabled(N(P, "BitBtn2"))) << "nothing to delete";
 
     bool added = false;
     EXPECT_EQ(idhafa(w, QString(), added), QString());
@@ -88,10 +88,12 @@ TEST(PhraseList, AddDeleteAndClear) {
     EXPECT_EQ(w.phrases.size(), 3);
 
     // The add button takes the input box and empties it when the phrase went in.
-    const Result r = run_command(p, P, N("BitBtn1"), {q(u"ربك")});
-    EXPECT_EQ(r.boxOf, P);
-    EXPECT_EQ(r.boxText, QString());
-    EXPECT_EQ(run_command(p, P, N("BitBtn1"), {q(u"ربك")}).boxOf, WindowId::None);
+    w.input = q(u"ربك");
+    run_command(p, N(P, "BitBtn1"), {w.input});
+    EXPECT_EQ(w.input, QString());
+    w.input = q(u"ربك");
+    run_command(p, N(P, "BitBtn1"), {w.input});
+    EXPECT_EQ(w.input, q(u"ربك"));
 
     phrase_select(w, 1);
     phrase_delete(w);
@@ -101,7 +103,7 @@ TEST(PhraseList, AddDeleteAndClear) {
     phrase_delete(w);
     EXPECT_EQ(w.phrases.size(), 3) << "nothing selected, nothing deleted";
     // The command line's delete names the phrase from 1.
-    run_command(p, P, N("BitBtn2"), {N("3")});
+    run_command(p, N(P, "BitBtn2"), {N("3")});
     EXPECT_EQ(w.phrases, (QStringList{kAllah, kLillah}));
 
     p.main.search.n = 2;
@@ -109,7 +111,7 @@ TEST(PhraseList, AddDeleteAndClear) {
     EXPECT_TRUE(w.phrases.isEmpty());
     EXPECT_EQ(phrase_count_label(w), QString());
     EXPECT_EQ(p.main.search.n, 0) << "clearing ends the phrase marking";
-    EXPECT_FALSE(w.items.enabled(N("BitBtn2")));
+    EXPECT_FALSE(w.items.enabled(N(P, "BitBtn2")));
 }
 
 TEST(PhraseList, TheMenuOffersOnlyLoadingForAnEmptyList) {
@@ -117,11 +119,11 @@ TEST(PhraseList, TheMenuOffersOnlyLoadingForAnEmptyList) {
     p.show(P);
     const char* const rest[] = {"N4", "N5", "N1", "N2", "N3", "N9", "N13", "N10", "N7"};
     for (const char* item : rest)
-        EXPECT_FALSE(command_allowed(p, P, N(item))) << item;
-    EXPECT_TRUE(command_allowed(p, P, N("N11")));
+        EXPECT_FALSE(command_allowed(p, N(P, item))) << item;
+    EXPECT_TRUE(command_allowed(p, N(P, "N11")));
     p.phraseList.phrases = {kAllah};
     for (const char* item : rest)
-        EXPECT_TRUE(command_allowed(p, P, N(item))) << item;
+        EXPECT_TRUE(command_allowed(p, N(P, item))) << item;
 }
 
 TEST(PhraseList, TheWalkIsTheLiteralOne) {
@@ -168,8 +170,9 @@ TEST(PhraseList, CorpusFiguresOfTheFiveSearches) {
                       count_occurrences(text, kLillah, false))
                 << text.toStdString();
         }
-        EXPECT_EQ(p.main.ze, q(u"عدد الآيات 1837    مجموع الكلمات 40556    مجموع الحروف 149095    "
-                               u"مجموع التكرار 2727"));
+        EXPECT_EQ(p.main.ze(),
+                  q(u"عدد الآيات 1837    مجموع الكلمات 40556    مجموع الحروف 149095    "
+                    u"مجموع التكرار 2727"));
         EXPECT_EQ(p.main.orderingItems.value(5), q(u"التكرار")) << "no leading space";
         EXPECT_EQ(t.columnWidth(verse_col::repeats), 70);
         EXPECT_EQ(p.main.search.n, 2);
@@ -193,7 +196,7 @@ TEST(PhraseList, CorpusFiguresOfTheFiveSearches) {
         EXPECT_EQ(column_sum(p.main.table, verse_col::repeats), 9535);
         BitBtn5Click(p.main);
         phrases_any(p.main, p.phraseList);
-        EXPECT_EQ(p.main.label, q(u"لا يوجد نتائج"));
+        EXPECT_EQ(p.main.label(), q(u"لا يوجد نتائج"));
         EXPECT_TRUE(p.main.display.text.isEmpty());
     }
     // An empty line of a list file is an empty phrase, which occurs at every
@@ -217,9 +220,9 @@ TEST(PhraseList, CorpusFiguresOfTheFiveSearches) {
         p.main.orderingItems.append(q(u" التكرار"));
         phrases_begin(p.main, p.phraseList);
         EXPECT_EQ(p.main.table.dataRowCount(), verses);
-        EXPECT_TRUE(p.main.ze.startsWith(q(u"عدد الآيات ") + QString::number(verses) +
-                                         q(u"    مجموع الكلمات ")));
-        EXPECT_FALSE(p.main.ze.contains(q(u"التكرار")));
+        EXPECT_TRUE(p.main.ze().startsWith(q(u"عدد الآيات ") + QString::number(verses) +
+                                           q(u"    مجموع الكلمات ")));
+        EXPECT_FALSE(p.main.ze().contains(q(u"التكرار")));
         EXPECT_EQ(p.main.orderingItems.size(), 5) << "the sixth item goes";
         EXPECT_EQ(p.main.table.columnWidth(verse_col::repeats), 0);
     }
@@ -238,7 +241,7 @@ TEST(PhraseList, EndsBothEndsAndTheTableOnly) {
     // Ending with «ون» as a word of its own: none; with either phrase of two.
     Program p = with_phrases({q(u"ون")});
     phrases_end(p.main, p.phraseList);
-    EXPECT_EQ(p.main.label, q(u"لا يوجد نتائج"));
+    EXPECT_EQ(p.main.label(), q(u"لا يوجد نتائج"));
     p.phraseList.phrases = {q(u"يعلمون"), q(u"تعلمون")};
     phrases_end(p.main, p.phraseList);
     EXPECT_EQ(texts(p.main.table), texts_where([](const QString& t) {
@@ -263,7 +266,7 @@ TEST(PhraseList, EndsBothEndsAndTheTableOnly) {
     // In the table only: the rows shown, in their order; an empty table
     // stops the search with no word.
     Program within = with_phrases({kAllah});
-    within.main.setChecked(N("N88"), true);
+    within.main.setChecked(MainItem::N88, true);
     within.main.table.setRowCount(4);
     phrases_any(within.main, within.phraseList);
     EXPECT_EQ(within.main.table.dataRowCount(), 1) << "of the first three verses, the first";
@@ -297,7 +300,7 @@ TEST(PhraseList, FromTheSurahTableTheSearchesShowTheVerseTable) {
 
     // The list's item that shows every verse.
     only.show(P);
-    run_command(only, P, N("N13"));
+    run_command(only, N(P, "N13"));
     EXPECT_EQ(only.main.table.dataRowCount(), kVerseCount);
 }
 
@@ -306,7 +309,7 @@ TEST(PhraseList, LettersOfTheLetterListComeInAsPhrases) {
     BitBtn3Click(p.main); // shows verse 1 with its letter tally
     p.phraseList.phrases = {q(u"ب")};
     choose_independent(p.phraseList, false);
-    const Result r = run_command(p, WindowId::Main, N("N92"));
+    const Result r = run_command(p, N(WindowId::Main, "N92"));
     EXPECT_EQ(r.open, P);
     EXPECT_TRUE(p.isShown(P));
     // No duplicate check: «ب» stands twice.
@@ -504,5 +507,5 @@ TEST(PhraseList, ThousandsOfPhrases) {
     // Every word of every verse, each counted once.
     EXPECT_EQ(column_sum(p.main.table, verse_col::repeats), 86968);
     phrases_all(p.main, p.phraseList);
-    EXPECT_EQ(p.main.label, q(u"لا يوجد نتائج"));
+    EXPECT_EQ(p.main.label(), q(u"لا يوجد نتائج"));
 }

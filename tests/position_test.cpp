@@ -42,7 +42,7 @@ const QString kNoSuchLetter = q(u"لا يوجد هذا الرقم لقد تجا�
 TEST_F(Position, WordOfTheDisplayBox) {
     BitBtn3Click(s);
     EXPECT_EQ(N22Click(s, q(u"2")), QString());
-    EXPECT_EQ(s.label, q(u"الكلمة رقم 2=2   هي كلمة  'الله'   موقعها  % 36.84211"));
+    EXPECT_EQ(s.label(), q(u"الكلمة رقم 2=2   هي كلمة  'الله'   موقعها  % 36.84211"));
     EXPECT_EQ(selected(s), q(u"الله"));
     EXPECT_EQ(s.display.marks, std::vector<Mark>{blue(4, 4)});
 
@@ -50,7 +50,7 @@ TEST_F(Position, WordOfTheDisplayBox) {
     EXPECT_EQ(N22Click(s, q(u"4")), QString());
     EXPECT_EQ(selected(s), q(u"الرحيم"));
     EXPECT_EQ(s.display.marks, (std::vector<Mark>{blue(4, 4), blue(16, 6)}));
-    EXPECT_TRUE(s.label.endsWith(q(u"% 100.00000")));
+    EXPECT_TRUE(s.label().endsWith(q(u"% 100.00000")));
     // The search term is not changed, and the phrase list's marking ends.
     EXPECT_EQ(s.search.j, 0);
     EXPECT_EQ(s.search.n, 0);
@@ -61,9 +61,9 @@ TEST_F(Position, LetterOfTheDisplayBox) {
     EXPECT_EQ(N29Click(s, q(u"19")), QString());
     EXPECT_EQ(selected(s), q(u"م"));
     EXPECT_EQ(s.display.selectionStart, 21);
-    EXPECT_EQ(s.label, q(u"الحرف رقم 19 = 19   هو الحرف 'م'   موقعه % 100.00000"));
+    EXPECT_EQ(s.label(), q(u"الحرف رقم 19 = 19   هو الحرف 'م'   موقعه % 100.00000"));
     EXPECT_EQ(N29Click(s, q(u"1")), QString());
-    EXPECT_EQ(s.label, q(u"الحرف رقم 1 = 1   هو الحرف 'ب'   موقعه % 05.26316"));
+    EXPECT_EQ(s.label(), q(u"الحرف رقم 1 = 1   هو الحرف 'ب'   موقعه % 05.26316"));
     EXPECT_EQ(s.display.marks.size(), 2u);
 }
 
@@ -91,10 +91,10 @@ TEST_F(Position, RefusedNumbers) {
         SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
         Session fresh;
         BitBtn3Click(fresh);
-        const QString label = fresh.label;
+        const QString label = fresh.label();
         EXPECT_EQ(N22Click(fresh, q(c.typed)), c.word);
         EXPECT_EQ(N29Click(fresh, q(c.typed)), c.letter);
-        EXPECT_EQ(fresh.label, label);
+        EXPECT_EQ(fresh.label(), label);
         EXPECT_TRUE(fresh.display.marks.empty());
         EXPECT_EQ(fresh.table.currentRow(), 1);
     }
@@ -118,11 +118,10 @@ TEST_F(Position, LetterLookupInAnEmptyDisplayBox) {
     // So it asks for no number there.
     Program p;
     p.main.display.replace(QString());
-    EXPECT_TRUE(dialogs_asked(p, WindowId::Main, QStringLiteral("N29")).empty());
+    EXPECT_TRUE(dialogs_asked(p, MainItem::N29).empty());
     BitBtn3Click(p.main);
-    ASSERT_EQ(dialogs_asked(p, WindowId::Main, QStringLiteral("N29")).size(), 1u);
-    EXPECT_EQ(dialogs_asked(p, WindowId::Main, QStringLiteral("N29"))[0].caption,
-              q(u" البحث عن الحرف ذو الرقم "));
+    ASSERT_EQ(dialogs_asked(p, MainItem::N29).size(), 1u);
+    EXPECT_EQ(dialogs_asked(p, MainItem::N29)[0].caption, q(u" البحث عن الحرف ذو الرقم "));
 }
 
 TEST_F(Position, WordOfTheVerseTable) {
@@ -132,14 +131,14 @@ TEST_F(Position, WordOfTheVerseTable) {
     EXPECT_EQ(s.table.currentRow(), 2);
     EXPECT_EQ(selected(s), q(u"الحمد"));
     EXPECT_EQ(s.display.marks, std::vector<Mark>{blue(0, 5)});
-    EXPECT_TRUE(s.label.startsWith(q(u"الكلمة رقم 5=5   هي كلمة  'الحمد'   موقعها  % 00.00")));
+    EXPECT_TRUE(s.label().startsWith(q(u"الكلمة رقم 5=5   هي كلمة  'الحمد'   موقعها  % 00.00")));
 
     // The last word of the table: the last row, the whole of the letters.
     EXPECT_EQ(N28Click(s, q(u"86968")), QString());
     EXPECT_EQ(s.table.currentRow(), 6236);
     EXPECT_EQ(selected(s), q(u"الناس"));
-    EXPECT_EQ(s.label, q(u"الكلمة رقم 86968=2.2.2.7.1553   هي كلمة  'الناس'   موقعها  % "
-                         u"100.00000"));
+    EXPECT_EQ(s.label(), q(u"الكلمة رقم 86968=2.2.2.7.1553   هي كلمة  'الناس'   موقعها  % "
+                           u"100.00000"));
 
     // The table's order counts: by word count, word 1 is a one-word verse.
     select_ordering_item(s, 3);
@@ -160,7 +159,7 @@ TEST_F(Position, LetterOfTheVerseTable) {
     EXPECT_EQ(s.display.marks, (std::vector<Mark>{blue(0, 1), blue(1, 1)}));
     EXPECT_EQ(N30Click(s, q(u"322604")), QString());
     EXPECT_EQ(s.table.currentRow(), 6236);
-    EXPECT_TRUE(s.label.endsWith(q(u"'س'   موقعه % 100.00000")));
+    EXPECT_TRUE(s.label().endsWith(q(u"'س'   موقعه % 100.00000")));
 }
 
 TEST(PositionFormat, Percentage) {

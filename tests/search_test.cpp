@@ -2,6 +2,7 @@
 // The text search: the matching rule, the whole-corpus figures, the search in
 // the table's rows, the recount, the options and every refusal.
 #include "measures/measures.h"
+#include "search/hits.h"
 #include "search/search.h"
 #include "shell/dispatch.h"
 #include "statistics/repetition.h"
@@ -27,6 +28,23 @@ QString verse_summary(long long q, const Grid& t) {
 }
 
 const QString kNoTerm = q(u"أكتب نصا للبحث عنه");
+
+// A verse found: its number, its count and its positions.
+struct Found {
+    int v;
+    std::vector<qsizetype> positions;
+    bool operator==(const Found&) const = default;
+};
+
+std::vector<Found> found(const Hits& hits) {
+    std::vector<Found> out;
+    for (const Hit& h : hits.verses) {
+        const std::span<const qsizetype> at = hits.positionsOf(h);
+        EXPECT_EQ(h.count, int(at.size()));
+        out.push_back({h.v, {at.begin(), at.end()}});
+    }
+    return out;
+}
 
 } // namespace
 
@@ -84,19 +102,19 @@ TEST(Search, WholeCorpusFigures) {
         Session s;
         if (c.waw)
             BitBtn5Click(s);
-        s.setChecked(N("N104"), c.exact);
+        s.setChecked(MainItem::N104, c.exact);
         EXPECT_EQ(bahte(s, q(c.term), q(c.term)), QString());
         const Grid& t = s.table;
         EXPECT_EQ(t.dataRowCount(), c.verses);
         EXPECT_EQ(column_sum(t, verse_col::repeats), c.occurrences);
-        EXPECT_EQ(s.ze, verse_summary(c.occurrences, t));
-        EXPECT_EQ(s.label, s.ze);
+        EXPECT_EQ(s.ze(), verse_summary(c.occurrences, t));
+        EXPECT_EQ(s.label(), s.ze());
         EXPECT_EQ(t.columnWidth(verse_col::repeats), 80);
         EXPECT_EQ(s.orderingItems.size(), 6);
         EXPECT_EQ(s.orderingItems.last(), q(u" التكرار"));
         EXPECT_EQ(t.currentRow(), 1);
         EXPECT_EQ(s.display.text, t.cell(verse_col::text, 1));
-        EXPECT_EQ(s.focus, Focus::Table);
+        EXPECT_EQ(s.focus(), Focus::Table);
         // Rows are numbered 1, 2, ... in mushaf order.
         for (int r = 2; r < t.rowCount(); ++r)
             ASSERT_LT(t.cell(verse_col::index, r - 1).toInt(), t.cell(verse_col::index, r).toInt());
@@ -129,12 +147,12 @@ TEST(Search, NoTermLeavesEverythingAsItWas) {
         Session s;
         bahte(s, q(u"الله"), q(u"الله"));
         const quint64 revision = s.table.revision();
-        const QString ze = s.ze;
+        const QString ze = s.ze();
         const QString shown = s.display.text;
         EXPECT_EQ(bahte(s, term, term), kNoTerm);
-        EXPECT_EQ(s.focus, Focus::SearchBox);
+        EXPECT_EQ(s.focus(), Focus::SearchBox);
         EXPECT_EQ(s.table.revision(), revision);
-        EXPECT_EQ(s.ze, ze);
+        EXPECT_EQ(s.ze(), ze);
         EXPECT_EQ(s.display.text, shown);
         // The failed term stays the current one: rows shown later mark nothing.
         EXPECT_EQ(s.search.s, term);
@@ -153,16 +171,16 @@ TEST(Search, NothingFoundInTheVerseTable) {
     EXPECT_EQ(s.table.cell(verse_col::text, 1), QString());
     EXPECT_TRUE(s.display.text.isEmpty());
     EXPECT_EQ(s.letters.size(), 0);
-    EXPECT_EQ(s.label, q(u"لا يوجد نتائج"));
+    EXPECT_EQ(s.label(), q(u"لا يوجد نتائج"));
     for (const char* off : {"BitBtn4", "N6", "RadioGroup1"})
-        EXPECT_FALSE(s.enabled(N(off))) << off;
+        EXPECT_FALSE(s.items.enabled(N(WindowId::Main, off))) << off;
     // No result to search in.
     const quint64 revision = s.table.revision();
     EXPECT_EQ(bahte_2(s, q(u"الله"), q(u"الله")), q(u"لا يوجد آيات لتبحث فيها"));
     EXPECT_EQ(s.table.revision(), revision);
     // A very long term is only a term that occurs nowhere.
     EXPECT_EQ(bahte(s, QString(300000, u'ب'), QString()), QString());
-    EXPECT_EQ(s.label, q(u"لا يوجد نتائج"));
+    EXPECT_EQ(s.label(), q(u"لا يوجد نتائج"));
 }
 
 TEST(Search, SurahTable) {
@@ -178,8 +196,8 @@ TEST(Search, SurahTable) {
         ASSERT_EQ(t.cell(surah_col::repeats, k), QString::number(r));
         ASSERT_EQ(t.cell(surah_col::number, k), zero_pad(k, 3));
     }
-    EXPECT_EQ(s.ze, q(u"عدد النتائج ") + QString::number(column_sum(t, surah_col::repeats)) +
-                        q(u"     عدد السور ") + QString::number(surahs));
+    EXPECT_EQ(s.ze(), q(u"عدد النتائج ") + QString::number(column_sum(t, surah_col::repeats)) +
+                          q(u"     عدد السور ") + QString::number(surahs));
     EXPECT_EQ(t.columnWidth(surah_col::repeats), 80);
     EXPECT_EQ(s.orderingItems.size(), 6);
     EXPECT_EQ(s.display.text, s.souar[1]);
@@ -188,14 +206,14 @@ TEST(Search, SurahTable) {
     // Nothing found still lists every surah.
     bahte(s, q(u"xyz"), q(u"xyz"));
     EXPECT_EQ(t.rowCount(), 115);
-    EXPECT_EQ(s.ze, q(u"عدد النتائج 0     عدد السور 0"));
-    EXPECT_EQ(s.label, s.ze);
+    EXPECT_EQ(s.ze(), q(u"عدد النتائج 0     عدد السور 0"));
+    EXPECT_EQ(s.label(), s.ze());
 
     // The table-only search drops the surahs without the term.
     bahte_2(s, q(u"xyz"), q(u"xyz"));
     EXPECT_EQ(t.rowCount(), 2);
-    EXPECT_EQ(s.ze, q(u"عدد النتائج 0     عدد السور 0"));
-    EXPECT_FALSE(s.enabled(N("N6")));
+    EXPECT_EQ(s.ze(), q(u"عدد النتائج 0     عدد السور 0"));
+    EXPECT_FALSE(s.enabled(MainItem::N6));
     EXPECT_EQ(bahte_2(s, q(u"الم"), q(u"الم")), q(u"لا يوجد سور لتبحث فيها"));
 }
 
@@ -216,7 +234,7 @@ TEST(Search, TableOnlySearchKeepsTheRowsAndTheirOrder) {
         ASSERT_EQ(t.cell(verse_col::position, r), QString::number(r));
     }
     EXPECT_EQ(after, before);
-    EXPECT_EQ(s.ze, verse_summary(column_sum(t, verse_col::repeats), t));
+    EXPECT_EQ(s.ze(), verse_summary(column_sum(t, verse_col::repeats), t));
 
     // A term in every listed row changes column 7 only.
     QStringList texts;
@@ -252,16 +270,16 @@ TEST(Search, RecountKeepsEveryRow) {
     EXPECT_EQ(bahte_3(s, q(u"xyz")), QString());
     EXPECT_EQ(s.table.rowCount(), rows);
     EXPECT_EQ(column_sum(s.table, verse_col::repeats), 0);
-    EXPECT_TRUE(s.ze.startsWith(q(u"عدد النتائج 0    عدد الآيات ") + QString::number(rows - 1)));
+    EXPECT_TRUE(s.ze().startsWith(q(u"عدد النتائج 0    عدد الآيات ") + QString::number(rows - 1)));
     bahte_3(s, q(u"الله"));
-    EXPECT_EQ(s.ze, verse_summary(column_sum(s.table, verse_col::repeats), s.table));
+    EXPECT_EQ(s.ze(), verse_summary(column_sum(s.table, verse_col::repeats), s.table));
 }
 
 TEST(Search, ButtonKeysAndOptions) {
     Program p;
     Session& s = p.main;
     const auto choose = [&](const char* item, const QStringList& in = {}) {
-        return run_command(p, WindowId::Main, N(item), in);
+        return run_command(p, N(WindowId::Main, item), in);
     };
     // Without the table-only option the button searches everything.
     BitBtn1Click(s, q(u"الرحمن"));
@@ -272,7 +290,7 @@ TEST(Search, ButtonKeysAndOptions) {
 
     // With it, the button searches the rows shown; so does Ctrl+Enter always.
     ASSERT_FALSE(choose("N88").refused);
-    EXPECT_TRUE(s.checked(N("N88")));
+    EXPECT_TRUE(s.checked(MainItem::N88));
     BitBtn1Click(s, q(u"الرحمن"));
     EXPECT_EQ(s.table.dataRowCount(), 5); // the verses of «الله» that hold «الرحمن»
     EXPECT_GT(found, 5);
@@ -281,31 +299,31 @@ TEST(Search, ButtonKeysAndOptions) {
     // Ctrl+Enter is the hidden item's key, Enter the search button's.
     const KeyResult ctrlEnter =
         key_command(p, WindowId::Main, Qt::Key_Return, Qt::ControlModifier, {});
-    EXPECT_EQ(ctrlEnter.item, N("N86"));
+    EXPECT_EQ(ctrlEnter.item, ItemId(MainItem::N86));
     EXPECT_EQ(choose("N86", {q(u"الرحمن")}).message, QString());
     EXPECT_EQ(s.table.dataRowCount(), 5);
     EXPECT_EQ(key_command(p, WindowId::Main, Qt::Key_Return, Qt::NoModifier, {}).item,
-              N("BitBtn1"));
+              ItemId(MainItem::BitBtn1));
     EXPECT_EQ(choose("BitBtn1", {QString()}).message, kNoTerm);
     EXPECT_EQ(choose("N86", {q(u"xyz")}).message, QString());
-    EXPECT_EQ(s.label, q(u"لا يوجد نتائج"));
+    EXPECT_EQ(s.label(), q(u"لا يوجد نتائج"));
 }
 
 TEST(Search, TableOnlyOptionEnablesTheMenus) {
     Session s;
     bahte(s, q(u"xyz"), q(u"xyz")); // nothing: the display box is empty
     N88Click(s);
-    EXPECT_FALSE(s.enabled(N("N8")));
-    EXPECT_FALSE(s.enabled(N("N7")));
+    EXPECT_FALSE(s.enabled(MainItem::N8));
+    EXPECT_FALSE(s.enabled(MainItem::N7));
     N88Click(s);
-    EXPECT_TRUE(s.enabled(N("N8")));
-    EXPECT_TRUE(s.enabled(N("N7")));
+    EXPECT_TRUE(s.enabled(MainItem::N8));
+    EXPECT_TRUE(s.enabled(MainItem::N7));
 
     BitBtn2Click(s);
     bahte_2(s, q(u"xyz"), q(u"xyz"));
     N88Click(s);
-    EXPECT_FALSE(s.enabled(N("N20")));
-    EXPECT_FALSE(s.enabled(N("N8")));
+    EXPECT_FALSE(s.enabled(MainItem::N20));
+    EXPECT_FALSE(s.enabled(MainItem::N8));
 }
 
 TEST(Search, TheSearchBoxTakesTheDisplaySelection) {
@@ -329,4 +347,34 @@ TEST(Search, ContainingTheShownVerseKeepsTheSearchBoxText) {
     EXPECT_EQ(s.table.cell(verse_col::index, 1), q(u"1"));
     EXPECT_EQ(s.table.cell(verse_col::surah, 2), q(u"027-النمل"));
     EXPECT_EQ(s.table.cell(verse_col::verse, 2), q(u"30"));
+}
+
+// The hit lists alone: every rule, alternatives counted once a position,
+// and the figures of the whole text.
+TEST(Hits, RulesAlternativesAndPositions) {
+    const QString texts[] = {q(u"قل هو الله احد"), q(u"الله الصمد"), q(u"لم يلد ولم يولد")};
+    const std::vector<VerseText> verses = {{1, texts[0]}, {2, texts[1]}, {3, texts[2]}};
+    struct Case {
+        QStringList terms;
+        MatchRule rule;
+        std::vector<Found> expected;
+    };
+    const Case cases[] = {
+        {{q(u"الله")}, {}, {{1, {6}}, {2, {0}}}},
+        {{q(u"لم")}, {}, {{3, {0, 8}}}},
+        {{q(u"لم")}, {Where::Anywhere, true}, {{3, {0}}}},
+        // Two alternatives at one position count once.
+        {{q(u"لم"), q(u"لم يلد"), q(u"ولم")}, {}, {{3, {0, 7, 8}}}},
+        {{q(u"الله")}, {Where::Begins, false}, {{2, {0}}}},
+        {{q(u"احد"), q(u"يولد")}, {Where::Ends, false}, {{1, {11}}, {3, {11}}}},
+        {{q(u"ال")}, {Where::Begins, true}, {}},
+        {{QString(), q(u"xyz")}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.terms.join(u'|').toStdString());
+        EXPECT_EQ(found(find_hits(verses, c.terms, c.rule)), c.expected);
+    }
+    const Hits allah = find_hits(Corpus::instance(), Variant::Separated, {q(u"الله")}, {});
+    EXPECT_EQ(allah.verses.size(), 1746u);
+    EXPECT_EQ(allah.total(), 2557);
 }

@@ -8,6 +8,7 @@
 #include "core/columns.h"
 #include "corpus/surahs.h"
 #include "shell/program.h"
+#include "shell/registry.h"
 #include "words/word_window.h"
 
 #include <QString>
@@ -30,7 +31,7 @@ inline QString session_fault(const Session& s) {
         return QStringLiteral("the ordering selector's choice is no item of it");
     // The button of the other table kind is always there; the one of the kind
     // shown returns from a result to the full table.
-    if (!s.enabled(s.ayat ? QStringLiteral("BitBtn2") : QStringLiteral("BitBtn3")))
+    if (!s.enabled(s.ayat ? MainItem::BitBtn2 : MainItem::BitBtn3))
         return QStringLiteral("the button of the other table kind is disabled");
     for (const Mark& m : s.display.marks)
         if (m.start < 0 || m.length < 0 || m.start + m.length > s.display.text.size())
@@ -112,7 +113,7 @@ inline QString word_window_fault(const WordWindow& w) {
     for (int r = 1; r < t.rowCount(); ++r)
         if (!none && t.cell(word_col::position, r) != QString::number(r))
             return QStringLiteral("a word row's number is not its place");
-    if (w.items.enabled(QStringLiteral("RadioGroup1")) != (t.rowCount() > 2))
+    if (w.items.enabled(WordSortItem::RadioGroup1) != (t.rowCount() > 2))
         return QStringLiteral("the word window's selector does not follow its rows");
     if (w.gauge.value != 0)
         return QStringLiteral("the word window's gauge is left running");
@@ -127,7 +128,7 @@ inline QString phrase_list_fault(const PhraseListWindow& w) {
     for (const QString& phrase : w.phrases)
         if (phrase.contains(u'\n') || phrase.contains(u'\r'))
             return QStringLiteral("a phrase holds a line end");
-    if (w.items.enabled(QStringLiteral("BitBtn2")) == w.phrases.isEmpty())
+    if (w.items.enabled(PhraseListItem::BitBtn2) == w.phrases.isEmpty())
         return QStringLiteral("the delete button does not follow the list");
     return {};
 }
@@ -154,6 +155,17 @@ inline QString factorization_fault(const FactorizationWindow& w) {
     return {};
 }
 
+// Every item whose state a window holds is a row of the registry: no state
+// is kept for an item no menu, key or command line can reach.
+inline QString items_fault(const Program& p) {
+    for (int w = int(WindowId::Main); w <= int(WindowId::Distribution); ++w)
+        for (const ItemId item : p.items(WindowId(w)).held())
+            if (!find_command(item))
+                return QStringLiteral("the state of a window holds the item ") + item.name() +
+                       QStringLiteral(", which is no row of the registry");
+    return {};
+}
+
 // The invariants of the program as a whole: the window that takes the input
 // is the main window or one shown, and the main window's session and each
 // secondary window's state hold.
@@ -164,11 +176,11 @@ inline QString program_fault(const Program& p) {
     // The notes hold their lines as the box does, each ended by "\n".
     if (p.notes.text.contains(u'\r'))
         return QStringLiteral("the notes hold a carriage return");
-    if (p.calculator.isEmpty() == p.main.visible(QStringLiteral("N44")))
+    if (p.calculator.isEmpty() == p.main.visible(MainItem::N44))
         return QStringLiteral("the calculator item shows without a calculator, or hides one");
     for (const QString& fault :
          {session_fault(p.main), table_operations_fault(p), word_window_fault(p.words),
-          phrase_list_fault(p.phraseList), factorization_fault(p.factorization)})
+          phrase_list_fault(p.phraseList), factorization_fault(p.factorization), items_fault(p)})
         if (!fault.isEmpty())
             return fault;
     return {};

@@ -57,12 +57,11 @@ TEST(SessionSequence, AnyRunOfUserActionsKeepsTheWindowConsistent) {
                                                            : QString();
             const KeyResult r = key_command(p, M, key, Qt::NoModifier, text);
             if (r.consumed)
-                run_command(p, M, r.item, {input()});
+                run_command(p, r.item, {input()});
             // The go-to key opens its dialog: choose in it and close it.
             if (p.isShown(WindowId::GoTo)) {
-                run_command(p, WindowId::GoTo, QStringLiteral("ListBox1"),
-                            {QString::number(pick(116) - 1)});
-                run_command(p, WindowId::GoTo, QStringLiteral("Button1"));
+                run_command(p, GoToItem::ListBox1, {QString::number(pick(116) - 1)});
+                run_command(p, GoToItem::Button1);
                 p.hide(WindowId::GoTo);
             }
             break;
@@ -87,15 +86,15 @@ TEST(SessionSequence, AnyRunOfUserActionsKeepsTheWindowConsistent) {
         case 6: {
             // Through the item's shortcut, as a user reaches it.
             const QString item = QString::fromLatin1(items[pick(kItems)]);
-            if (command_allowed(p, M, item))
-                run_command(p, M, item, {input(), input()});
+            if (command_allowed(p, N(M, item)))
+                run_command(p, N(M, item), {input(), input()});
             break;
         }
         case 7:
-            open_menu(p, M, QString::fromLatin1(menus[pick(6)]));
+            open_menu(p, N(M, menus[pick(6)]));
             break;
         default:
-            if (s.enabled(QStringLiteral("BitBtn4"))) {
+            if (s.enabled(MainItem::BitBtn4)) {
                 goto_choose_surah(p.goTo, pick(116) - 1);
                 goto_choose_verse(p.goTo, pick(300));
                 goto_ok(p.goTo, s);
@@ -134,16 +133,16 @@ TEST(SessionSequence, AnyRunInTheWordAndPhraseWindowsKeepsThemConsistent) {
     std::vector<const Command*> rows[2];
     for (const Command& c : registry())
         if (c.kind != ItemKind::Menu &&
-            (c.window == WindowId::WordSort || c.window == WindowId::PhraseList))
-            rows[c.window == WindowId::PhraseList].push_back(&c);
+            (c.window() == WindowId::WordSort || c.window() == WindowId::PhraseList))
+            rows[c.window() == WindowId::PhraseList].push_back(&c);
     int opened = 0;
     for (int step = 0; step < 150; ++step) {
         const QString prior = QString::fromLatin1(before[pick(int(std::size(before)))]);
-        if (command_allowed(p, M, prior))
-            run_command(p, M, prior, {input()});
+        if (command_allowed(p, N(M, prior)))
+            run_command(p, N(M, prior), {input()});
         const QString opener = QString::fromLatin1(openers[pick(int(std::size(openers)))]);
-        if (command_allowed(p, M, opener))
-            run_command(p, M, opener, {input(), input()});
+        if (command_allowed(p, N(M, opener)))
+            run_command(p, N(M, opener), {input(), input()});
         ASSERT_EQ(program_fault(p), QString()) << "step " << step << ", " << opener.toStdString();
         opened += p.active() != M;
         for (int inner = 0; p.active() != M && inner < 30; ++inner) {
@@ -157,12 +156,12 @@ TEST(SessionSequence, AnyRunInTheWordAndPhraseWindowsKeepsThemConsistent) {
                               ? QString()
                           : pick(2) ? QString::number(pick(8) - 1)
                                     : input());
-            if (command_allowed(p, w, c.item))
-                run_command(p, w, c.item, given);
+            if (command_allowed(p, c.item))
+                run_command(p, c.item, given);
             if (pick(10) == 0)
                 p.hide(w);
             ASSERT_EQ(program_fault(p), QString())
-                << "step " << step << ", " << c.item.toStdString();
+                << "step " << step << ", " << c.item.name().toString().toStdString();
         }
         while (p.active() != M)
             p.hide(p.active());

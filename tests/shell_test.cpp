@@ -24,7 +24,7 @@ constexpr WindowId M = WindowId::Main;
 // found them would, and ends the command.
 void keep_rows(Session& s, int rows) {
     s.table.setRowCount(rows + 1);
-    s.ze = q(u"نتيجة");
+    s.setSummary(q(u"نتيجة"));
     bit(s, rows);
 }
 
@@ -32,43 +32,80 @@ void keep_rows(Session& s, int rows) {
 
 TEST(Shell, MenusHoldEveryItemOnce) {
     QStringList names;
-    const std::function<void(const QString&)> collect = [&](const QString& menu) {
-        for (const Command* c : menu_rows(M, menu)) {
-            names << c->item;
+    const std::function<void(ItemId)> collect = [&](ItemId menu) {
+        for (const Command* c : menu_rows(menu)) {
+            names << c->item.name();
             if (c->kind == ItemKind::Menu)
                 collect(c->item);
         }
     };
     for (const char* root :
          {"MainMenu", "PopupMenu1", "PopupMenu2", "PopupMenu3", "PopupMenu4", "PopupMenu5"})
-        collect(N(root));
+        collect(N(M, root));
     EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size());
     // Beside them, the menu of the UTF-8 exports with its three items, and
     // the chart's item in the menu bar and in the table's menu.
     EXPECT_EQ(names.size(), 9 + 8 + 4 + 12 + 15 + 14 + 21 + 6 + 3 + 6 + 4 + 2);
-    EXPECT_TRUE(menu_rows(M, N("PopupMenu5")).empty());
+    EXPECT_TRUE(menu_rows(N(M, "PopupMenu5")).empty());
     // Captions keep their spaces; submenu items know the menus above them.
-    EXPECT_EQ(find_command(M, N("N6"))->caption, q(u"إحصاء حروف الجدول       "));
-    EXPECT_EQ(find_command(M, N("N20"))->caption, q(u"إحصاء السور      "));
-    EXPECT_EQ(find_command(M, N("N45"))->key, N("Alt+F12"));
-    EXPECT_EQ(menus_above(M, N("N1")), (QStringList{N("MainMenu"), N("N8")}));
-    EXPECT_EQ(menus_above(M, N("N74")), (QStringList{N("PopupMenu1"), N("N58")}));
-    EXPECT_EQ(menus_above(M, N("N6")), QStringList{N("MainMenu")});
+    EXPECT_EQ(find_command(N(M, "N6"))->caption, q(u"إحصاء حروف الجدول       "));
+    EXPECT_EQ(find_command(N(M, "N20"))->caption, q(u"إحصاء السور      "));
+    EXPECT_EQ(find_command(N(M, "N45"))->key, N("Alt+F12"));
+    using enum MainItem;
+    EXPECT_EQ(menus_above(N1), (std::vector<ItemId>{MainMenu, N8}));
+    EXPECT_EQ(menus_above(N74), (std::vector<ItemId>{PopupMenu1, N58}));
+    EXPECT_EQ(menus_above(N6), std::vector<ItemId>{MainMenu});
     // The separators stand where the menus lay them out.
     QStringList separated;
-    for (const Command* c : menu_rows(M, N("N8")))
+    for (const Command* c : menu_rows(N(M, "N8")))
         if (c->separatorBefore)
-            separated << c->item;
+            separated << c->item.name();
     EXPECT_EQ(separated, (QStringList{N("N5"), N("N48")}));
+}
+
+// Every name a window declares is a row of the registry, and no other: the
+// declarations and the rows name the same items.
+TEST(Shell, EveryDeclaredItemHasItsRow) {
+    int declared = 0;
+    for (int w = int(WindowId::Main); w <= int(WindowId::Distribution); ++w)
+        for (const ItemId item : declared_items(WindowId(w))) {
+            EXPECT_NE(find_command(item), nullptr) << item.name().toString().toStdString();
+            EXPECT_EQ(item_named(WindowId(w), item.name().toString()), item);
+            ++declared;
+        }
+    EXPECT_EQ(declared, int(registry().size()));
+    EXPECT_FALSE(item_named(WindowId::GoTo, N("N73"))) << "an item of another window";
+    EXPECT_FALSE(item_named(WindowId::Main, N("n73"))) << "names are exact";
+}
+
+// A handler takes the inputs its row reads, or the program stops as the
+// registry is made, naming the row.
+TEST(ShellDeathTest, AHandlerTakesTheInputsItsRowReads) {
+    const auto row = [] { return Row(ItemKind::Command, MainItem::N1).reads(search_box("P")); };
+    const auto one = [](Session&, const QString&) { return QString(); };
+    const auto two = [](Session&, const QString&, const QString&) {};
+    const auto all = [](Program&, const QStringList&) { return Result(); };
+    EXPECT_EQ(Command(row().does(one)).texts, 1);
+    EXPECT_DEATH(Command(row().does(two)), "row N1 reads 1 input\\(s\\), but its handler takes 2");
+    EXPECT_DEATH(Command(row().does(all)),
+                 "row N1 reads 1 input\\(s\\), but its handler takes the list");
+    EXPECT_EQ(Command(row().reads(many(search_box("Q"))).does(all)).texts, -1);
+    // The handler gets the inputs in the row's order; a message comes back.
+    const Command c =
+        row().reads(search_box("Q")).does([](Program&, const QString& a, const QString& b) {
+            return said(a + b);
+        });
+    Program p;
+    EXPECT_EQ(c.run(p, {N("a"), N("b")}).message, N("ab"));
 }
 
 TEST(Shell, RegistryRowsAreWhole) {
     QSet<QString> verbs;
     for (const Command& c : registry()) {
-        SCOPED_TRACE(c.item.toStdString());
+        SCOPED_TRACE(c.item.name().toString().toStdString());
         // Every item stands in a menu of its own window, or in none.
-        if (!c.menu.isEmpty()) {
-            const Command* menu = find_command(c.window, c.menu);
+        if (!c.menu.isNull()) {
+            const Command* menu = find_command(c.menu);
             ASSERT_NE(menu, nullptr);
             EXPECT_EQ(menu->kind, ItemKind::Menu);
         }
@@ -82,27 +119,27 @@ TEST(Shell, RegistryRowsAreWhole) {
             EXPECT_TRUE(c.run || c.kind == ItemKind::Check);
         }
         // The rows of another window are reached through their own window.
-        if (!c.via.isEmpty()) {
-            EXPECT_NE(find_command(M, c.via), nullptr);
+        if (!c.via.isNull()) {
+            EXPECT_NE(find_command(c.via), nullptr);
         }
         EXPECT_EQ(c.opened != nullptr && c.kind != ItemKind::Menu, false);
         // No menu item, button or key of any window is there without a
         // command behind it, but the notes pad's edit actions, which its
         // text box carries out itself.
         const bool editAction =
-            c.window == WindowId::Notes &&
+            c.window() == WindowId::Notes &&
             QStringList{N("Copy"), N("Cut"), N("Paste"), N("SelectAll"), N("Undo")}.contains(
-                c.item);
+                c.item.name());
         if ((c.kind == ItemKind::Command || c.kind == ItemKind::Button ||
              c.kind == ItemKind::Key) &&
             !editAction) {
             EXPECT_TRUE(c.run) << "does nothing";
         }
     }
-    EXPECT_EQ(find_verb(N("begins")), find_command(M, N("N1")));
+    EXPECT_EQ(find_verb(N("begins")), find_command(N(M, "N1")));
     EXPECT_EQ(find_verb(N("nothing")), nullptr);
-    EXPECT_EQ(find_verb(N("within"), N("verses")), find_command(M, N("N57")));
-    EXPECT_EQ(find_verb(N("divisible"), N("order")), find_command(M, N("N76")));
+    EXPECT_EQ(find_verb(N("within"), N("verses")), find_command(N(M, "N57")));
+    EXPECT_EQ(find_verb(N("divisible"), N("order")), find_command(N(M, "N76")));
     EXPECT_EQ(find_verb(N("within"), N("pages")), nullptr);
     EXPECT_EQ(verb_choices(N("outside")),
               (QStringList{N("order"), N("surah"), N("verse"), N("verses"), N("words"),
@@ -113,46 +150,46 @@ TEST(Shell, RegistryRowsAreWhole) {
 TEST(Shell, TableMenuFollowsTheRowsShown) {
     Program p;
     Session& s = p.main;
-    open_menu(p, M, N("PopupMenu1"));
+    open_menu(p, N(M, "PopupMenu1"));
     // The full verse table: nothing to complement or save.
-    EXPECT_FALSE(s.visible(N("N79")));
-    EXPECT_FALSE(s.visible(N("N93")));
-    EXPECT_FALSE(s.visible(N("N94")));
-    EXPECT_FALSE(s.visible(N("N54"))); // no repetition column yet
+    EXPECT_FALSE(s.visible(MainItem::N79));
+    EXPECT_FALSE(s.visible(MainItem::N93));
+    EXPECT_FALSE(s.visible(MainItem::N94));
+    EXPECT_FALSE(s.visible(MainItem::N54)); // no repetition column yet
     for (const char* shown :
          {"N73", "N84", "N97", "N58", "N59", "N66", "N91", "N96", "N74", "N55", "N47"})
-        EXPECT_TRUE(s.visible(N(shown))) << shown;
+        EXPECT_TRUE(s.items.visible(N(M, shown))) << shown;
     // The calculator is offered only where there is one.
     for (const QString& calculator : {QString(), QStringLiteral("/usr/bin/calculator")}) {
         p.calculator = calculator;
-        open_menu(p, M, N("PopupMenu1"));
-        EXPECT_EQ(s.visible(N("N82")), !calculator.isEmpty());
+        open_menu(p, N(M, "PopupMenu1"));
+        EXPECT_EQ(s.visible(MainItem::N82), !calculator.isEmpty());
     }
-    EXPECT_FALSE(s.visible(N("N98")));
-    EXPECT_FALSE(s.visible(N("N57")));
+    EXPECT_FALSE(s.visible(MainItem::N98));
+    EXPECT_FALSE(s.visible(MainItem::N57));
 
     keep_rows(s, 10);
-    open_menu(p, M, N("PopupMenu1"));
-    EXPECT_TRUE(s.visible(N("N79")));
-    EXPECT_TRUE(s.visible(N("N93")));
-    EXPECT_TRUE(s.enabled(N("RadioGroup1")));
+    open_menu(p, N(M, "PopupMenu1"));
+    EXPECT_TRUE(s.visible(MainItem::N79));
+    EXPECT_TRUE(s.visible(MainItem::N93));
+    EXPECT_TRUE(s.enabled(MainItem::RadioGroup1));
 
     // One data row: no ordering, no filters, nothing to reverse.
     keep_rows(s, 1);
-    EXPECT_FALSE(s.enabled(N("RadioGroup1")));
-    open_menu(p, M, N("PopupMenu1"));
+    EXPECT_FALSE(s.enabled(MainItem::RadioGroup1));
+    open_menu(p, N(M, "PopupMenu1"));
     for (const char* hidden : {"N58", "N59", "N66", "N73", "N84", "N91", "N97"})
-        EXPECT_FALSE(s.visible(N(hidden))) << hidden;
-    EXPECT_TRUE(s.visible(N("N96")));
+        EXPECT_FALSE(s.items.visible(N(M, hidden))) << hidden;
+    EXPECT_TRUE(s.visible(MainItem::N96));
 
     // The surah table deletes surahs, not verses, and goes to no verse.
     BitBtn2Click(s);
-    open_menu(p, M, N("PopupMenu1"));
-    EXPECT_TRUE(s.visible(N("N98")));
-    EXPECT_FALSE(s.visible(N("N97")));
-    EXPECT_FALSE(s.visible(N("N96")));
-    EXPECT_TRUE(s.visible(N("N57")));
-    EXPECT_FALSE(s.visible(N("N55")));
+    open_menu(p, N(M, "PopupMenu1"));
+    EXPECT_TRUE(s.visible(MainItem::N98));
+    EXPECT_FALSE(s.visible(MainItem::N97));
+    EXPECT_FALSE(s.visible(MainItem::N96));
+    EXPECT_TRUE(s.visible(MainItem::N57));
+    EXPECT_FALSE(s.visible(MainItem::N55));
     EXPECT_FALSE(key_command(p, M, Qt::Key_F5, Qt::NoModifier, {}).consumed);
 }
 
@@ -160,67 +197,69 @@ TEST(Shell, StatisticsAndCopyMenusFollowTheDisplayAndTheTable) {
     Program p;
     Session& s = p.main;
     BitBtn3Click(s); // shows row 1 in the display box
-    open_menu(p, M, N("N8"));
+    open_menu(p, N(M, "N8"));
     for (const char* on : {"N51", "N77", "N48", "N49", "N210", "N310"})
-        EXPECT_TRUE(s.enabled(N(on))) << on;
-    open_menu(p, M, N("N7"));
+        EXPECT_TRUE(s.items.enabled(N(M, on))) << on;
+    open_menu(p, N(M, "N7"));
     for (const char* on : {"N13", "N15", "N22", "N28", "N29", "N30", "N78"})
-        EXPECT_TRUE(s.enabled(N(on))) << on;
-    open_menu(p, M, N("N37"));
-    EXPECT_TRUE(s.enabled(N("N38")));
+        EXPECT_TRUE(s.items.enabled(N(M, on))) << on;
+    open_menu(p, N(M, "N37"));
+    EXPECT_TRUE(s.enabled(MainItem::N38));
 
     // The table-only option and a one-row result close the repetition commands.
-    s.setChecked(N("N88"), true);
+    s.setChecked(MainItem::N88, true);
     keep_rows(s, 1);
-    open_menu(p, M, N("N8"));
-    EXPECT_FALSE(s.enabled(N("N48")));
-    EXPECT_TRUE(s.enabled(N("N51")));
+    open_menu(p, N(M, "N8"));
+    EXPECT_FALSE(s.enabled(MainItem::N48));
+    EXPECT_TRUE(s.enabled(MainItem::N51));
 
     // Nothing found: the display is empty and its commands close.
     nigatif(s, 0);
     bit(s, 0);
-    EXPECT_EQ(s.label, q(u"لا يوجد نتائج"));
+    EXPECT_EQ(s.label(), q(u"لا يوجد نتائج"));
     EXPECT_EQ(s.table.rowCount(), 2);
     EXPECT_TRUE(s.table.cell(verse_col::text, 1).isEmpty());
     EXPECT_TRUE(s.display.text.isEmpty());
     EXPECT_TRUE(s.letters.isEmpty());
-    EXPECT_FALSE(s.enabled(N("N8"))); // table-only search with no result
-    EXPECT_FALSE(s.enabled(N("BitBtn4")));
-    open_menu(p, M, N("N7"));
-    EXPECT_FALSE(s.enabled(N("N22")));
-    EXPECT_TRUE(s.enabled(N("N9")));
-    open_menu(p, M, N("N37"));
-    EXPECT_FALSE(s.enabled(N("N26")));
-    EXPECT_TRUE(s.enabled(N("N33")));
-    open_menu(p, M, N("PopupMenu2"));
-    EXPECT_FALSE(s.visible(N("N80")));
+    EXPECT_FALSE(s.enabled(MainItem::N8)); // table-only search with no result
+    EXPECT_FALSE(s.enabled(MainItem::BitBtn4));
+    open_menu(p, N(M, "N7"));
+    EXPECT_FALSE(s.enabled(MainItem::N22));
+    EXPECT_TRUE(s.enabled(MainItem::N9));
+    open_menu(p, N(M, "N37"));
+    EXPECT_FALSE(s.enabled(MainItem::N26));
+    EXPECT_TRUE(s.enabled(MainItem::N33));
+    open_menu(p, N(M, "PopupMenu2"));
+    EXPECT_FALSE(s.visible(MainItem::N80));
 
     // The surah table keeps the verse-only commands closed.
     BitBtn2Click(s);
-    open_menu(p, M, N("N7"));
-    EXPECT_TRUE(s.enabled(N("N22")));
-    EXPECT_FALSE(s.enabled(N("N28")));
-    open_menu(p, M, N("N37"));
-    EXPECT_FALSE(s.enabled(N("N38")));
-    EXPECT_TRUE(s.enabled(N("N36")));
+    open_menu(p, N(M, "N7"));
+    EXPECT_TRUE(s.enabled(MainItem::N22));
+    EXPECT_FALSE(s.enabled(MainItem::N28));
+    open_menu(p, N(M, "N37"));
+    EXPECT_FALSE(s.enabled(MainItem::N38));
+    EXPECT_TRUE(s.enabled(MainItem::N36));
 }
 
 TEST(Shell, ShortcutsRunTheOpeningRulesOfTheMenusAbove) {
     Program p;
     Session& s = p.main;
     const auto shortcut_allowed = [&](Session&, const QString& item) {
-        return command_allowed(p, M, item);
+        return command_allowed(p, N(M, item));
     };
     EXPECT_TRUE(shortcut_allowed(s, N("N1")));
     EXPECT_TRUE(shortcut_allowed(s, N("N6")));
     EXPECT_FALSE(shortcut_allowed(s, N("N24"))); // the surah menu is closed here
-    EXPECT_FALSE(shortcut_allowed(s, N("nothing")));
+    // A name no item bears is found by no lookup, and no item runs nothing.
+    EXPECT_FALSE(item_named(M, N("nothing")));
+    EXPECT_FALSE(command_allowed(p, ItemId()));
     nigatif(s, 0);
     bit(s, 0);
     // The word menu's rule closes the display commands before the key acts.
-    s.setEnabled(N("N22"), true);
+    s.setEnabled(MainItem::N22, true);
     EXPECT_FALSE(shortcut_allowed(s, N("N22")));
-    EXPECT_FALSE(s.enabled(N("N22")));
+    EXPECT_FALSE(s.enabled(MainItem::N22));
     BitBtn2Click(s);
     EXPECT_TRUE(shortcut_allowed(s, N("N24")));
     EXPECT_FALSE(shortcut_allowed(s, N("N1")));
@@ -256,24 +295,26 @@ TEST(Shell, WindowKeys) {
     };
     for (const Case& c : cases) {
         const KeyResult r = key_command(p, M, c.key, c.mods, c.text);
-        EXPECT_EQ(r.item, N(c.item)) << c.key;
+        EXPECT_EQ(r.item.name().toString(), N(c.item)) << c.key;
         EXPECT_EQ(r.consumed, c.consumed) << c.key;
     }
-    EXPECT_EQ(run_command(p, M, N("FocusSearchBox")).focus, Focus::SearchBoxSelected);
-    EXPECT_EQ(run_command(p, M, N("BitBtn2")).focus, Focus::Table);
+    run_command(p, N(M, "FocusSearchBox"));
+    EXPECT_EQ(s.focus(), Focus::SearchBoxSelected);
+    run_command(p, N(M, "BitBtn2"));
+    EXPECT_EQ(s.focus(), Focus::Table);
     EXPECT_FALSE(s.ayat);
     // F5 opens the go-to dialog, which then takes the input alone.
     BitBtn3Click(s);
-    const Result go = run_command(p, M, N("BitBtn4"));
+    const Result go = run_command(p, N(M, "BitBtn4"));
     EXPECT_EQ(go.open, WindowId::GoTo);
     EXPECT_EQ(p.active(), WindowId::GoTo);
-    EXPECT_FALSE(command_allowed(p, M, N("N1")));
-    EXPECT_TRUE(command_allowed(p, WindowId::GoTo, N("Button1")));
-    run_command(p, WindowId::GoTo, N("ListBox1"), {N("1")});
-    run_command(p, WindowId::GoTo, N("ListBox2"), {N("254")});
-    const Result jumped = run_command(p, WindowId::GoTo, N("Button1"));
+    EXPECT_FALSE(command_allowed(p, N(M, "N1")));
+    EXPECT_TRUE(command_allowed(p, N(WindowId::GoTo, "Button1")));
+    run_command(p, N(WindowId::GoTo, "ListBox1"), {N("1")});
+    run_command(p, N(WindowId::GoTo, "ListBox2"), {N("254")});
+    const Result jumped = run_command(p, N(WindowId::GoTo, "Button1"));
     EXPECT_EQ(jumped.close, WindowId::GoTo);
-    EXPECT_EQ(jumped.focus, Focus::Table);
+    EXPECT_EQ(s.focus(), Focus::Table);
     EXPECT_EQ(s.table.currentRow(), 262);
     EXPECT_EQ(p.active(), M);
 }
@@ -284,12 +325,12 @@ TEST(Shell, SummaryLineDoubleClickAndRowChanges) {
     s.p9 = 12;
     s.t = q(u" ب");
     summary_double_click(s);
-    EXPECT_TRUE(s.label.isEmpty());
+    EXPECT_TRUE(s.label().isEmpty());
     EXPECT_EQ(s.p9, 0);
     EXPECT_TRUE(s.t.isEmpty());
-    EXPECT_FALSE(s.ze.isEmpty());
+    EXPECT_FALSE(s.ze().isEmpty());
     bit(s, 6236);
-    EXPECT_EQ(s.label, s.ze);
+    EXPECT_EQ(s.label(), s.ze());
 
     change_row(s, 5);
     EXPECT_EQ(s.display.text, q(u"اياك نعبد و اياك نستعين"));
@@ -364,38 +405,39 @@ TEST(Shell, CheckItemsAndLetterListCommands) {
     Program p;
     Session& s = p.main;
     const auto choose = [&](const char* item, const QStringList& in = {}) {
-        return run_command(p, M, N(item), in);
+        return run_command(p, N(M, item), in);
     };
     BitBtn3Click(s);
     EXPECT_FALSE(choose("N87").refused);
-    EXPECT_FALSE(s.checked(N("N87")));
+    EXPECT_FALSE(s.checked(MainItem::N87));
     EXPECT_FALSE(choose("N104").refused);
-    EXPECT_TRUE(s.checked(N("N104")));
+    EXPECT_TRUE(s.checked(MainItem::N104));
     // A missing input counts as empty.
     EXPECT_EQ(choose("N1").message, q(u"أكتب المُراد البحث عنه في مربع البحث"));
-    EXPECT_TRUE(choose("nothing").refused);
+    EXPECT_FALSE(item_named(M, N("nothing")));
+    EXPECT_TRUE(run_command(p, ItemId()).refused);
     EXPECT_TRUE(choose("N8").refused); // a menu is no command
     // The display box's edit actions: select all, then copy what is selected.
     EXPECT_TRUE(choose("Copy1").clipboard.isEmpty());
     choose("N100");
     EXPECT_EQ(s.display.selectionLength, s.display.text.size());
-    EXPECT_EQ(s.label, q(u"عدد الكلمات 4    عدد الحروف 19    الكلمة رقم 4 = 2.2    الحرف رقم "
-                         u"19 = 19"));
+    EXPECT_EQ(s.label(), q(u"عدد الكلمات 4    عدد الحروف 19    الكلمة رقم 4 = 2.2    الحرف رقم "
+                           u"19 = 19"));
     EXPECT_EQ(choose("Copy1").clipboard, q(u"بسم الله الرحمن الرحيم"));
 
     s.p9 = 5;
     EXPECT_FALSE(choose("N89").refused);
-    EXPECT_TRUE(s.checked(N("N89")));
+    EXPECT_TRUE(s.checked(MainItem::N89));
     EXPECT_EQ(s.p9, 0);
-    open_menu(p, M, N("PopupMenu2"));
-    EXPECT_FALSE(s.enabled(N("N107")));
+    open_menu(p, N(M, "PopupMenu2"));
+    EXPECT_FALSE(s.enabled(MainItem::N107));
     s.p9 = 5;
-    open_menu(p, M, N("PopupMenu2"));
-    EXPECT_TRUE(s.enabled(N("N107")));
+    open_menu(p, N(M, "PopupMenu2"));
+    EXPECT_TRUE(s.enabled(MainItem::N107));
     EXPECT_FALSE(choose("N107").refused);
     EXPECT_EQ(s.p9, 0);
-    EXPECT_TRUE(s.label.isEmpty());
-    open_menu(p, M, N("PopupMenu2"));
-    EXPECT_FALSE(s.enabled(N("N107")));
+    EXPECT_TRUE(s.label().isEmpty());
+    open_menu(p, N(M, "PopupMenu2"));
+    EXPECT_FALSE(s.enabled(MainItem::N107));
     EXPECT_TRUE(choose("N107").refused);
 }

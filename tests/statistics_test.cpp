@@ -43,7 +43,7 @@ void expect_no_result(const Session& s) {
     EXPECT_EQ(s.table.rowCount(), 2);
     EXPECT_TRUE(s.table.cell(verse_col::text, 1).isEmpty());
     EXPECT_TRUE(s.display.text.isEmpty());
-    EXPECT_EQ(s.label, q(u"لا يوجد نتائج"));
+    EXPECT_EQ(s.label(), q(u"لا يوجد نتائج"));
 }
 
 const QString kSixth = q(u" التكرار");
@@ -67,10 +67,10 @@ TEST(VerseStatistics, PhraseFigures) {
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.phrase).toStdString() + (c.exact ? " exact" : ""));
         Session s;
-        s.setChecked(N("N104"), c.exact);
+        s.setChecked(MainItem::N104, c.exact);
         const QString message = c.ends ? N2Click(s, q(c.phrase)) : N1Click(s, q(c.phrase));
         EXPECT_EQ(message, QString());
-        EXPECT_EQ(s.focus, Focus::Table);
+        EXPECT_EQ(s.focus(), Focus::Table);
         if (c.verses == 0) {
             expect_no_result(s);
             continue;
@@ -78,12 +78,12 @@ TEST(VerseStatistics, PhraseFigures) {
         const Grid& t = s.table;
         EXPECT_EQ(t.dataRowCount(), c.verses);
         EXPECT_EQ(column_sum(t, verse_col::repeats), c.occurrences);
-        EXPECT_EQ(s.ze, q(u"عدد الآيات ") + QString::number(c.verses) + q(u"    مجموع التكرارات ") +
-                            QString::number(c.occurrences) + q(u"    مجموع الكلمات ") +
-                            QString::number(column_sum(t, verse_col::words)) +
-                            q(u"    مجموع الحروف ") +
-                            QString::number(column_sum(t, verse_col::letters)));
-        EXPECT_EQ(s.label, s.ze);
+        EXPECT_EQ(s.ze(),
+                  q(u"عدد الآيات ") + QString::number(c.verses) + q(u"    مجموع التكرارات ") +
+                      QString::number(c.occurrences) + q(u"    مجموع الكلمات ") +
+                      QString::number(column_sum(t, verse_col::words)) + q(u"    مجموع الحروف ") +
+                      QString::number(column_sum(t, verse_col::letters)));
+        EXPECT_EQ(s.label(), s.ze());
         EXPECT_EQ(t.columnWidth(verse_col::repeats), 80);
         EXPECT_EQ(s.orderingItems.last(), kSixth);
         for (const QString& text : column(t, verse_col::text))
@@ -94,7 +94,7 @@ TEST(VerseStatistics, PhraseFigures) {
 
 TEST(VerseStatistics, AVerseThatIsThePhraseBeginsAndEndsWithIt) {
     Session s;
-    s.setChecked(N("N104"), true);
+    s.setChecked(MainItem::N104, true);
     N1Click(s, q(u"الم"));
     EXPECT_TRUE(column(s.table, verse_col::text).contains(q(u"الم")));
     N2Click(s, q(u"الم"));
@@ -129,8 +129,8 @@ TEST(VerseStatistics, SizeFiguresAndColumnSeven) {
     EXPECT_EQ(column(t, verse_col::repeats), QStringList(24, q(u"0")));
     EXPECT_EQ(t.columnWidth(verse_col::repeats), 0);
     EXPECT_EQ(s.orderingItems.size(), 5);
-    EXPECT_EQ(s.ze, q(u"عدد الآيات 24    مجموع الكلمات 24    مجموع الحروف ") +
-                        QString::number(column_sum(t, verse_col::letters)));
+    EXPECT_EQ(s.ze(), q(u"عدد الآيات 24    مجموع الكلمات 24    مجموع الحروف ") +
+                          QString::number(column_sum(t, verse_col::letters)));
 
     EXPECT_EQ(N5Click(s, q(u"3")), QString());
     EXPECT_TRUE(column(t, verse_col::text).contains(q(u"الم")));
@@ -167,9 +167,9 @@ TEST(VerseStatistics, RefusedInput) {
         Session& s = p.main;
         N1Click(s, q(u"الم"));
         const quint64 revision = s.table.revision();
-        const Result r = run_command(p, WindowId::Main, N(c.item), {c.box});
+        const Result r = run_command(p, N(WindowId::Main, c.item), {c.box});
         EXPECT_EQ(r.message, c.message);
-        EXPECT_EQ(r.focus, Focus::SearchBoxSelected);
+        EXPECT_EQ(s.focus(), Focus::SearchBoxSelected);
         EXPECT_EQ(s.table.revision(), revision);
         EXPECT_EQ(s.orderingItems.size(), 6);
         EXPECT_EQ(s.table.columnWidth(verse_col::repeats), 80);
@@ -177,15 +177,15 @@ TEST(VerseStatistics, RefusedInput) {
     // The two dialogs: either answer missing.
     for (const auto& [a, b] : {std::pair{QString(), q(u"احد")}, std::pair{q(u"قل"), QString()}}) {
         Session s;
-        s.focus = Focus::Unchanged;
+        s.askFocus(Focus::Unchanged);
         const quint64 revision = s.table.revision();
         EXPECT_EQ(N3Click(s, a, b), q(u"أكتب البداية والنهاية للآية الكريمة"));
-        EXPECT_EQ(s.focus, Focus::Unchanged);
+        EXPECT_EQ(s.focus(), Focus::Unchanged);
         EXPECT_EQ(s.table.revision(), revision);
     }
     const Program p;
-    ASSERT_EQ(dialogs_asked(p, WindowId::Main, N("N3")).size(), 2u);
-    EXPECT_EQ(dialogs_asked(p, WindowId::Main, N("N3"))[1].prompt,
+    ASSERT_EQ(dialogs_asked(p, N(WindowId::Main, "N3")).size(), 2u);
+    EXPECT_EQ(dialogs_asked(p, N(WindowId::Main, "N3"))[1].prompt,
               q(u"أكتب العبارة التي تبحث عنها في نهاية الآية"));
 }
 
@@ -224,10 +224,10 @@ TEST(Repetition, CorpusFigures) {
         EXPECT_EQ(t.columnWidth(verse_col::repeats), 80);
         EXPECT_EQ(s.orderingItems.size(), 6);
         EXPECT_FALSE(s.gauge.visible);
-        EXPECT_EQ(s.ze, q(u"عدد الآيات 6056    مجموع الكلمات ") +
-                            QString::number(column_sum(t, verse_col::words)) +
-                            q(u"    مجموع الحروف ") +
-                            QString::number(column_sum(t, verse_col::letters)));
+        EXPECT_EQ(s.ze(), q(u"عدد الآيات 6056    مجموع الكلمات ") +
+                              QString::number(column_sum(t, verse_col::words)) +
+                              q(u"    مجموع الحروف ") +
+                              QString::number(column_sum(t, verse_col::letters)));
 
         N49Click(s);
         EXPECT_EQ(t.dataRowCount(), 180);
@@ -239,7 +239,7 @@ TEST(Repetition, CorpusFigures) {
 
         N210Click(s);
         EXPECT_EQ(t.dataRowCount(), 96);
-        EXPECT_TRUE(s.ze.endsWith(q(u"    مجموع التكرار 276")));
+        EXPECT_TRUE(s.ze().endsWith(q(u"    مجموع التكرار 276")));
         EXPECT_EQ(column_sum(t, verse_col::repeats), 276);
         EXPECT_EQ(s.orderingItems.size(), 6);
 
@@ -270,8 +270,8 @@ TEST(Repetition, TheShownVerse) {
     Session s;
     N51Click(s); // verse 1 occurs once
     EXPECT_EQ(column(s.table, verse_col::index), QStringList{q(u"1")});
-    EXPECT_EQ(s.ze, q(u"    عدد الآيات 1    مجموع الكلمات 4    مجموع الحروف 19"));
-    EXPECT_EQ(s.label, s.ze);
+    EXPECT_EQ(s.ze(), q(u"    عدد الآيات 1    مجموع الكلمات 4    مجموع الحروف 19"));
+    EXPECT_EQ(s.label(), s.ze());
 
     bahte(s, q(u"فباي الا ربكما تكذبان"), QString());
     select_ordering_item(s, 3);
@@ -314,7 +314,7 @@ TEST(SurahStatistics, Figures) {
         SCOPED_TRACE(QString::fromUtf16(c.phrase).toStdString() + (c.exact ? " exact" : ""));
         Session s;
         BitBtn2Click(s);
-        s.setChecked(N("N104"), c.exact);
+        s.setChecked(MainItem::N104, c.exact);
         EXPECT_EQ(souratabda(s, c.mode, q(c.phrase)), QString());
         const Grid& t = s.table;
         if (c.count == 0) {
@@ -331,10 +331,10 @@ TEST(SurahStatistics, Figures) {
         EXPECT_EQ(t.cell(surah_col::order, 1), q(u"1"));
         EXPECT_EQ(t.columnWidth(surah_col::repeats), 80);
         EXPECT_EQ(s.orderingItems.last(), kSixth);
-        EXPECT_FALSE(s.enabled(N("BitBtn4")));
-        EXPECT_TRUE(s.enabled(N("BitBtn2")));
+        EXPECT_FALSE(s.enabled(MainItem::BitBtn4));
+        EXPECT_TRUE(s.enabled(MainItem::BitBtn2));
         EXPECT_EQ(s.display.text, s.souar[t.cell(surah_col::number, 1).toInt()]);
-        EXPECT_EQ(s.ze,
+        EXPECT_EQ(s.ze(),
                   q(u"عدد السور ") + QString::number(c.count) + q(u"   مجموع الآيات ") +
                       QString::number(column_sum(t, surah_col::verses)) + q(u"   مجموع الكلمات ") +
                       QString::number(column_sum(t, surah_col::words)) + q(u"    مجموع الحروف ") +
@@ -379,7 +379,7 @@ TEST(SurahStatistics, RefusedInput) {
         const quint64 revision = s.table.revision();
         EXPECT_EQ(N24Click(s, box), q(u"أكتب نصا للبحث عنه"));
         EXPECT_EQ(N25Click(s, box), q(u"أكتب نصا للبحث عنه"));
-        EXPECT_EQ(s.focus, Focus::SearchBox);
+        EXPECT_EQ(s.focus(), Focus::SearchBox);
         EXPECT_EQ(s.table.revision(), revision);
     }
     Session s;
@@ -388,7 +388,7 @@ TEST(SurahStatistics, RefusedInput) {
     EXPECT_EQ(N31Click(s, QString(), q(u"الم")), q(u"أكتب البداية والنهاية للسور"));
     EXPECT_EQ(N31Click(s, q(u"الم"), QString()), q(u"أكتب البداية والنهاية للسور"));
     EXPECT_EQ(s.table.revision(), revision);
-    EXPECT_EQ(dialogs_asked(Program(), WindowId::Main, N("N31"))[0].prompt,
+    EXPECT_EQ(dialogs_asked(Program(), MainItem::N31)[0].prompt,
               q(u"أكتب العبارة التي تبحث عنها في بداية السورة"));
 }
 
@@ -423,7 +423,7 @@ TEST(Nabra, VersesAndSurahs) {
     EXPECT_EQ(column(s.table, verse_col::index), (QStringList{q(u"1"), q(u"3")}));
     EXPECT_EQ(column(s.table, verse_col::repeats), (QStringList{q(u"1"), q(u"2")}));
     EXPECT_EQ(s.table.columnWidth(verse_col::repeats), 70);
-    EXPECT_TRUE(s.ze.startsWith(q(u"عدد النتائج 3    عدد الآيات 2    مجموع الكلمات 5")));
+    EXPECT_TRUE(s.ze().startsWith(q(u"عدد النتائج 3    عدد الآيات 2    مجموع الكلمات 5")));
     EXPECT_EQ(s.search.n, 6);
     ASSERT_EQ(s.display.marks.size(), 1u);
     EXPECT_EQ(s.display.marks[0].start, 2);
@@ -436,6 +436,6 @@ TEST(Nabra, VersesAndSurahs) {
     EXPECT_EQ(column(surahs.table, surah_col::order), (QStringList{q(u"3"), q(u"9")}));
     EXPECT_EQ(column(surahs.table, surah_col::repeats), (QStringList{q(u"1"), q(u"2")}));
     EXPECT_EQ(surahs.table.columnWidth(surah_col::repeats), 70);
-    EXPECT_TRUE(surahs.ze.endsWith(q(u"    مجموع التكرار 3")));
+    EXPECT_TRUE(surahs.ze().endsWith(q(u"    مجموع التكرار 3")));
     EXPECT_EQ(surahs.display.text, q(u"الم علىه "));
 }

@@ -102,22 +102,22 @@ TEST(NumberFilters, CorpusFigures) {
         const Grid& t = s.table;
         if (c.rows == 0) {
             EXPECT_EQ(t.rowCount(), 2);
-            EXPECT_EQ(s.label, kNoResult);
+            EXPECT_EQ(s.label(), kNoResult);
             EXPECT_TRUE(s.display.text.isEmpty());
             continue;
         }
         EXPECT_EQ(t.dataRowCount(), c.rows);
-        EXPECT_EQ(s.label,
+        EXPECT_EQ(s.label(),
                   c.summary ? q(c.summary) : (s.ayat ? verse_summary(t) : surah_summary(t)));
         EXPECT_EQ(t.currentRow(), 1);
-        EXPECT_EQ(s.focus, Focus::Unchanged); // handed to the window
+        EXPECT_EQ(s.focus(), Focus::Table); // asked of the window
         if (s.ayat) {
             EXPECT_EQ(column_cells(t, verse_col::position), numbered(c.rows));
             EXPECT_EQ(s.display.text, t.cell(verse_col::text, 1));
         } else {
             EXPECT_EQ(s.display.text, s.souar[t.cell(surah_col::number, 1).toInt()]);
-            EXPECT_FALSE(s.enabled(N("BitBtn4")));
-            EXPECT_TRUE(s.enabled(N("BitBtn2")));
+            EXPECT_FALSE(s.enabled(MainItem::BitBtn4));
+            EXPECT_TRUE(s.enabled(MainItem::BitBtn2));
         }
     }
 
@@ -136,7 +136,7 @@ TEST(NumberFilters, BoundsInEitherOrderAndChains) {
     run(a, q(u"within words 9 3"));
     run(b, q(u"within words 3 9"));
     EXPECT_EQ(cells(a.main.table), cells(b.main.table));
-    EXPECT_EQ(a.main.label, b.main.label);
+    EXPECT_EQ(a.main.label(), b.main.label());
 
     // Verses of 3 to 5 words, in surahs divisible by 19, not the two
     // deleted, and not of verse number 1 to 3.
@@ -154,7 +154,7 @@ TEST(NumberFilters, BoundsInEitherOrderAndChains) {
         ASSERT_GT(t.cell(verse_col::verse, r).toInt(), 3);
     }
     EXPECT_EQ(column_cells(t, verse_col::position), numbered(t.dataRowCount()));
-    EXPECT_EQ(p.main.label, verse_summary(t));
+    EXPECT_EQ(p.main.label(), verse_summary(t));
 }
 
 TEST(NumberFilters, TheSurahTableKeepsItsRowsWhateverTheirOrder) {
@@ -163,7 +163,7 @@ TEST(NumberFilters, TheSurahTableKeepsItsRowsWhateverTheirOrder) {
     ASSERT_EQ(run(p, q(u"surahs + order 2 + within words 0 100")), 0);
     const Grid& t = p.main.table;
     ASSERT_GT(t.dataRowCount(), 10);
-    EXPECT_EQ(p.main.label, surah_summary(t));
+    EXPECT_EQ(p.main.label(), surah_summary(t));
     for (int r = 2; r < t.rowCount(); ++r)
         ASSERT_LE(t.cell(surah_col::verses, r - 1).toInt(), t.cell(surah_col::verses, r).toInt());
     // The hidden column keeps what it held: the surah numbers.
@@ -179,11 +179,11 @@ TEST(NumberFilters, TheRepetitionColumn) {
     const Grid& t = p.main.table;
     for (const QString& n : column_cells(t, verse_col::repeats))
         ASSERT_TRUE(n == q(u"2") || n == q(u"3"));
-    EXPECT_EQ(p.main.label, verse_summary(t) + q(u"    مجموع التكرار ") +
-                                QString::number(column_sum(t, verse_col::repeats)));
+    EXPECT_EQ(p.main.label(), verse_summary(t) + q(u"    مجموع التكرار ") +
+                                  QString::number(column_sum(t, verse_col::repeats)));
     ASSERT_EQ(run(p, q(u"surahs + search الله + divisible repetition 10")), 0);
-    EXPECT_EQ(p.main.label, surah_summary(p.main.table) + q(u"    مجموع التكرار ") +
-                                QString::number(column_sum(p.main.table, surah_col::repeats)));
+    EXPECT_EQ(p.main.label(), surah_summary(p.main.table) + q(u"    مجموع التكرار ") +
+                                  QString::number(column_sum(p.main.table, surah_col::repeats)));
 }
 
 TEST(NumberFilters, BadBoundsAndDivisorsChangeNothing) {
@@ -211,12 +211,12 @@ TEST(NumberFilters, BadBoundsAndDivisorsChangeNothing) {
             ASSERT_EQ(run(p, q(c.setup)), 0);
         }
         const quint64 revision = p.main.table.revision();
-        const QString label = p.main.label;
+        const QString label = p.main.label();
         QString said;
         EXPECT_EQ(run(p, q(c.command), &said), 1);
         EXPECT_TRUE(said.endsWith(q(c.message) + u'\n')) << said.toStdString();
         EXPECT_EQ(p.main.table.revision(), revision);
-        EXPECT_EQ(p.main.label, label);
+        EXPECT_EQ(p.main.label(), label);
     }
 
     // The empty table of a search that found nothing offers no filter, and a
@@ -286,11 +286,12 @@ TEST(RowOperations, Complement) {
     EXPECT_EQ(t.cell(verse_col::index, 1), q(u"8"));
     EXPECT_EQ(t.cell(verse_col::text, 1), q(u"الم"));
     EXPECT_EQ(column_cells(t, verse_col::position), numbered(6229));
-    EXPECT_EQ(p.main.label, q(u"عدد الآيات 6229     مجموع الكلمات ") +
-                                QString::number(column_sum(t, verse_col::words)) +
-                                q(u"      مجموع الحروف ") +
-                                QString::number(column_sum(t, verse_col::letters)));
-    EXPECT_EQ(p.main.label, q(u"عدد الآيات 6229     مجموع الكلمات 86937      مجموع الحروف 322465"));
+    EXPECT_EQ(p.main.label(), q(u"عدد الآيات 6229     مجموع الكلمات ") +
+                                  QString::number(column_sum(t, verse_col::words)) +
+                                  q(u"      مجموع الحروف ") +
+                                  QString::number(column_sum(t, verse_col::letters)));
+    EXPECT_EQ(p.main.label(),
+              q(u"عدد الآيات 6229     مجموع الكلمات 86937      مجموع الحروف 322465"));
 
     // A search result ordered by its counts, complemented twice: its verses
     // again, in corpus order, without the repetition column.
@@ -312,7 +313,7 @@ TEST(RowOperations, Complement) {
 
 TEST(RowOperations, OrderByVerseNumber) {
     Program p;
-    const QString summary = p.main.label;
+    const QString summary = p.main.label();
     ASSERT_EQ(run(p, q(u"by-verse-number")), 0);
     const Grid& t = p.main.table;
     EXPECT_EQ(t.dataRowCount(), 6236);
@@ -326,7 +327,7 @@ TEST(RowOperations, OrderByVerseNumber) {
     EXPECT_EQ(t.cell(verse_col::repeats, 1), q(u"000"));
     EXPECT_EQ(column_cells(t, verse_col::position), numbered(6236));
     EXPECT_EQ(p.main.orderingIndex, -1);
-    EXPECT_EQ(p.main.label, summary);
+    EXPECT_EQ(p.main.label(), summary);
     EXPECT_FALSE(p.main.gauge.visible);
     // Any ordering item then orders again.
     ASSERT_EQ(run(p, q(u"order 0")), 0);
@@ -348,14 +349,14 @@ TEST(RowOperations, DeleteTheSelectedRows) {
     EXPECT_EQ(t.selectionTop(), 2);
     EXPECT_EQ(t.selectionBottom(), 2);
     EXPECT_EQ(p.main.display.text, t.cell(verse_col::text, 2));
-    EXPECT_EQ(p.main.label, verse_summary(t));
+    EXPECT_EQ(p.main.label(), verse_summary(t));
     // From the top: the first row left is current.
     ASSERT_EQ(run(p, q(u"select 1 2 + delete-selected")), 0);
     EXPECT_EQ(t.cell(verse_col::index, 1), q(u"6"));
     EXPECT_EQ(t.currentRow(), 1);
     ASSERT_EQ(run(p, q(u"select 5 1 + delete-selected")), 0);
     EXPECT_EQ(t.rowCount(), 2);
-    EXPECT_EQ(p.main.label, kNoResult);
+    EXPECT_EQ(p.main.label(), kNoResult);
     EXPECT_TRUE(p.main.display.text.isEmpty());
     EXPECT_EQ(run(p, q(u"delete-selected")), 2); // nothing left to delete
 
@@ -367,11 +368,11 @@ TEST(RowOperations, DeleteTheSelectedRows) {
     left.erase(left.begin() + 3, left.begin() + 6);
     EXPECT_EQ(column_cells(t, surah_col::number), left);
     EXPECT_EQ(column_cells(t, surah_col::order), numbered(int(left.size())));
-    EXPECT_EQ(p.main.label, surah_summary(t));
+    EXPECT_EQ(p.main.label(), surah_summary(t));
     EXPECT_EQ(t.currentRow(), 3);
     EXPECT_EQ(p.main.display.text, p.main.souar[t.cell(surah_col::number, 3).toInt()]);
-    EXPECT_FALSE(p.main.enabled(N("BitBtn4")));
-    EXPECT_TRUE(p.main.enabled(N("BitBtn2")));
+    EXPECT_FALSE(p.main.enabled(MainItem::BitBtn4));
+    EXPECT_TRUE(p.main.enabled(MainItem::BitBtn2));
 }
 
 TEST(SavedTable, SaveListEverythingRestore) {
@@ -392,15 +393,14 @@ TEST(SavedTable, SaveListEverythingRestore) {
         plain << QString::number(n.toInt());
     EXPECT_EQ(column_cells(t, verse_col::repeats), plain);
     EXPECT_EQ(t.columnWidth(verse_col::repeats), 80);
-    EXPECT_EQ(p.main.label.left(15), q(u"عدد النتائج 11 "));
+    EXPECT_EQ(p.main.label().left(15), q(u"عدد النتائج 11 "));
     EXPECT_EQ(t.currentRow(), 1);
     EXPECT_EQ(p.main.display.text, t.cell(verse_col::text, 1));
-    EXPECT_TRUE(p.main.enabled(N("RadioGroup1")));
+    EXPECT_TRUE(p.main.enabled(MainItem::RadioGroup1));
 
     // What the window does: the search box shows the saved text.
-    const Result r = run_command(p, M, N("N94"));
-    EXPECT_EQ(r.boxOf, WindowId::Main);
-    EXPECT_EQ(r.boxText, q(u"الله"));
+    const Result r = run_command(p, N(M, "N94"));
+    EXPECT_EQ(p.main.searchBox(), q(u"الله"));
     EXPECT_TRUE(r.message.isEmpty());
 }
 
@@ -410,16 +410,16 @@ TEST(SavedTable, NoSearchToRecountAndAnotherVariant) {
     ASSERT_EQ(run(p, q(u"within words 1 1 + save-table + surahs")), 0);
     EXPECT_EQ(run(p, q(u"restore-table")), 2); // the surah table keeps no verses
     ASSERT_EQ(run(p, q(u"verses + search الله")), 0);
-    Result r = run_command(p, M, N("N94"));
-    EXPECT_EQ(r.boxOf, WindowId::Main);
-    EXPECT_EQ(r.boxText, kSearchPlaceholder);
+    p.main.setSearchBox(q(u"الله"));
+    Result r = run_command(p, N(M, "N94"));
+    EXPECT_EQ(p.main.searchBox(), kSearchPlaceholder);
     const Grid& t = p.main.table;
     EXPECT_EQ(t.dataRowCount(), 24);
     EXPECT_EQ(p.main.orderingItems.size(), 5);
     EXPECT_EQ(t.columnWidth(verse_col::repeats), 0);
-    EXPECT_EQ(p.main.label, q(u"عدد الآيات 24      مجموع الكلمات 24      مجموع الحروف 81"));
-    EXPECT_TRUE(p.main.enabled(N("BitBtn4")));
-    EXPECT_TRUE(p.main.enabled(N("RadioGroup1")));
+    EXPECT_EQ(p.main.label(), q(u"عدد الآيات 24      مجموع الكلمات 24      مجموع الحروف 81"));
+    EXPECT_TRUE(p.main.enabled(MainItem::BitBtn4));
+    EXPECT_TRUE(p.main.enabled(MainItem::RadioGroup1));
 
     // Saved in the separated-waw text, restored in the merged-waw one: the
     // message, then the saved texts; it can be restored again.
@@ -439,7 +439,7 @@ TEST(SavedTable, NoSearchToRecountAndAnotherVariant) {
         merged += t.cell(verse_col::text, r) != p.main.verseText(v);
     }
     EXPECT_GT(merged, 0);
-    r = run_command(p, M, N("N94"));
+    r = run_command(p, N(M, "N94"));
     EXPECT_TRUE(r.carriedOn);
     EXPECT_EQ(r.message, q(u"النسختين من القرآن مختلفتين"));
 }
@@ -499,40 +499,40 @@ TEST(TableOperations, AnyRunKeepsTheProgramConsistent) {
     const QString inputs[] = {QString(), q(u"0"), q(u"1"),  q(u"3"),  q(u"9"),          q(u"57"),
                               q(u"286"), q(u"x"), q(u"١٢"), q(u"-1"), q(u"2147483648"), q(u"الله")};
     const auto input = [&] { return inputs[pick(int(std::size(inputs)))]; };
-    std::vector<QString> items;
-    for (const Command* c : menu_rows(M, N("PopupMenu1")))
+    std::vector<ItemId> items;
+    for (const Command* c : menu_rows(N(M, "PopupMenu1")))
         items.push_back(c->item);
     for (const char* menu : {"N58", "N59", "N66"})
-        for (const Command* c : menu_rows(M, N(menu)))
+        for (const Command* c : menu_rows(N(M, menu)))
             items.push_back(c->item);
     for (const char* more : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5", "RadioGroup1"})
-        items.push_back(N(more));
+        items.push_back(N(M, more));
     for (int step = 0; step < 2000; ++step) {
         const WindowId active = p.active();
         if (active != WindowId::Main) {
             // A chooser: any of its rows, or its close box.
             std::vector<const Command*> rows;
             for (const Command& c : registry())
-                if (c.window == active && c.kind != ItemKind::Menu)
+                if (c.window() == active && c.kind != ItemKind::Menu)
                     rows.push_back(&c);
             if (pick(12) == 0) {
                 p.hide(active);
             } else {
                 const Command* c = rows[size_t(pick(int(rows.size())))];
-                if (command_allowed(p, active, c->item)) {
+                if (command_allowed(p, c->item)) {
                     QStringList chosen;
                     for (int n = pick(4); n > 0; --n)
                         chosen << QString::number(pick(300) - 5);
-                    run_command(p, active, c->item, chosen);
+                    run_command(p, c->item, chosen);
                 }
             }
         } else if (pick(4) == 0) {
             const int n = p.main.table.rowCount();
             select_rows(p.main, pick(n + 2) - 1, pick(n + 2) - 1, pick(n + 2) - 1);
         } else {
-            const QString& item = items[size_t(pick(int(items.size())))];
-            if (command_allowed(p, M, item))
-                run_command(p, M, item, {input(), input()});
+            const ItemId item = items[size_t(pick(int(items.size())))];
+            if (command_allowed(p, item))
+                run_command(p, item, {input(), input()});
         }
         ASSERT_EQ(program_fault(p), QString()) << "step " << step;
         // The verse table's order column counts the rows from the top.

@@ -36,8 +36,8 @@ TEST(Tables, StartUpShowsEveryVerseOfTheSeparatedText) {
     Session s;
     EXPECT_TRUE(s.ayat);
     EXPECT_FALSE(s.waw);
-    EXPECT_EQ(s.ze, summary(86968));
-    EXPECT_EQ(s.label, s.ze);
+    EXPECT_EQ(s.ze(), summary(86968));
+    EXPECT_EQ(s.label(), s.ze());
     const Grid& t = s.table;
     ASSERT_EQ(t.rowCount(), 6237);
     ASSERT_EQ(t.columnCount(), 8);
@@ -56,14 +56,14 @@ TEST(Tables, StartUpShowsEveryVerseOfTheSeparatedText) {
     EXPECT_EQ(s.display.text, q(u"بسم الله الرحمن الرحيم"));
     EXPECT_EQ(s.letters.lines(), QStringList{q(u"بسم الله")});
 
-    EXPECT_TRUE(s.enabled(QStringLiteral("BitBtn2")));
-    EXPECT_FALSE(s.enabled(QStringLiteral("BitBtn3")));
-    EXPECT_TRUE(s.enabled(QStringLiteral("BitBtn4")));
-    EXPECT_TRUE(s.enabled(QStringLiteral("BitBtn5")));
-    EXPECT_FALSE(s.enabled(QStringLiteral("N20")));
+    EXPECT_TRUE(s.enabled(MainItem::BitBtn2));
+    EXPECT_FALSE(s.enabled(MainItem::BitBtn3));
+    EXPECT_TRUE(s.enabled(MainItem::BitBtn4));
+    EXPECT_TRUE(s.enabled(MainItem::BitBtn5));
+    EXPECT_FALSE(s.enabled(MainItem::N20));
     // The nabra-mark items are hidden in their menus as laid out.
-    EXPECT_TRUE(find_command(WindowId::Main, QStringLiteral("N46"))->hidden);
-    EXPECT_TRUE(s.checked(QStringLiteral("N87")));
+    EXPECT_TRUE(find_command(MainItem::N46)->hidden);
+    EXPECT_TRUE(s.checked(MainItem::N87));
     EXPECT_EQ(s.orderingItems,
               QStringList({q(u" ترتيب المصحف"), q(u" بدايات الآيات"), q(u" نهايات الآيات"),
                            q(u" عدد الكلمات"), q(u" عدد الحروف")}));
@@ -87,10 +87,10 @@ TEST(Tables, WawSwitchRebuildsTheVerseTable) {
     EXPECT_EQ(waw_button_caption(s.waw), q(u"فصل واو العطف\nF2"));
     EXPECT_EQ(s.table.cell(4, 5), q(u"اياك نعبد واياك نستعين"));
     EXPECT_EQ(s.table.cell(5, 5), q(u"4"));
-    EXPECT_EQ(s.ze, summary(77433));
+    EXPECT_EQ(s.ze(), summary(77433));
     EXPECT_TRUE(s.souar[1].endsWith(q(u"ولا الضالين ")));
     EXPECT_EQ(s.table.rowCount(), 6237);
-    EXPECT_FALSE(s.enabled(QStringLiteral("BitBtn3")));
+    EXPECT_FALSE(s.enabled(MainItem::BitBtn3));
 
     // The first verse is shown, its letters tallied in ascending order.
     EXPECT_EQ(s.display.text, q(u"بسم الله الرحمن الرحيم"));
@@ -104,7 +104,7 @@ TEST(Tables, WawSwitchRebuildsTheVerseTable) {
     EXPECT_FALSE(s.waw);
     EXPECT_EQ(s.table.cell(4, 5), q(u"اياك نعبد و اياك نستعين"));
     EXPECT_EQ(s.table.cell(5, 5), q(u"5"));
-    EXPECT_EQ(s.ze, summary(86968));
+    EXPECT_EQ(s.ze(), summary(86968));
     EXPECT_EQ(waw_button_caption(s.waw), q(u"دمج واو العطف\nF2"));
 }
 
@@ -126,15 +126,15 @@ TEST(Tables, SurahTableInBothVariants) {
                                         q(u"00080"), q(u"0")}));
     EXPECT_EQ(t.columnWidth(4), 90);
     EXPECT_EQ(t.columnWidth(6), 0);
-    EXPECT_EQ(s.ze, QString()) << "the surah table has no summary line";
-    EXPECT_EQ(s.label, QString());
+    EXPECT_EQ(s.ze(), QString()) << "the surah table has no summary line";
+    EXPECT_EQ(s.label(), QString());
     EXPECT_EQ(s.orderingItems[1], q(u" إسم السورة"));
     EXPECT_EQ(s.orderingItems[2], q(u" عدد الآيات"));
-    EXPECT_FALSE(s.enabled(QStringLiteral("BitBtn2")));
-    EXPECT_TRUE(s.enabled(QStringLiteral("BitBtn3")));
-    EXPECT_FALSE(s.enabled(QStringLiteral("BitBtn4")));
-    EXPECT_FALSE(s.enabled(QStringLiteral("N8")));
-    EXPECT_TRUE(s.enabled(QStringLiteral("N20")));
+    EXPECT_FALSE(s.enabled(MainItem::BitBtn2));
+    EXPECT_TRUE(s.enabled(MainItem::BitBtn3));
+    EXPECT_FALSE(s.enabled(MainItem::BitBtn4));
+    EXPECT_FALSE(s.enabled(MainItem::N8));
+    EXPECT_TRUE(s.enabled(MainItem::N20));
     EXPECT_EQ(s.display.text, s.souar[1]);
     EXPECT_TRUE(s.display.marks.empty());
     EXPECT_TRUE(s.letters.lines().contains(q(u"0004 = ب")));
@@ -163,12 +163,12 @@ TEST(Tables, BackFromTheSurahTable) {
     EXPECT_EQ(s.table.columnWidth(6), 80);
     EXPECT_EQ(s.table.columnWidth(7), 0);
     EXPECT_EQ(s.orderingItems[1], q(u" بدايات الآيات"));
-    EXPECT_EQ(s.ze, summary(86968));
-    EXPECT_TRUE(s.enabled(QStringLiteral("N8")));
-    EXPECT_FALSE(s.enabled(QStringLiteral("N20")));
-    EXPECT_TRUE(s.enabled(QStringLiteral("BitBtn2")));
-    EXPECT_FALSE(s.enabled(QStringLiteral("BitBtn3")));
-    EXPECT_TRUE(s.enabled(QStringLiteral("BitBtn4")));
+    EXPECT_EQ(s.ze(), summary(86968));
+    EXPECT_TRUE(s.enabled(MainItem::N8));
+    EXPECT_FALSE(s.enabled(MainItem::N20));
+    EXPECT_TRUE(s.enabled(MainItem::BitBtn2));
+    EXPECT_FALSE(s.enabled(MainItem::BitBtn3));
+    EXPECT_TRUE(s.enabled(MainItem::BitBtn4));
 }
 
 TEST(Tables, LetterCensusOfTheVerseTable) {
@@ -185,7 +185,7 @@ TEST(Tables, LetterCensusOfTheVerseTable) {
     for (int i = 6; i < lines.size(); ++i)
         EXPECT_LT(lines[i - 1], lines[i]);
 
-    s.setChecked(QStringLiteral("N87"), false);
+    s.setChecked(MainItem::N87, false);
     N6Click(s);
     EXPECT_FALSE(s.letters.sorted());
     EXPECT_EQ(s.letters.lines()[5], q(u"11491 = ب")) << "first letter after the header";

@@ -5,6 +5,8 @@
 #include "core/grid.h"
 #include "shell/registry.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -30,14 +32,34 @@ inline void PrintTo(const QSet<QString>& set, std::ostream* os) {
     PrintTo(list, os);
 }
 
+namespace tallyra {
+// Readable failure output for items: their window and name.
+inline void PrintTo(ItemId item, std::ostream* os) {
+    *os << int(item.window()) << ':' << item.name().toString().toStdString();
+}
+} // namespace tallyra
+
 // A string literal of the test sources as a QString.
 inline QString q(const char16_t* text) {
     return QString::fromUtf16(text);
 }
 
-// A button's or a menu item's name.
+// A text of Latin-1 characters: a verb, a choice word.
 inline QString N(const char* name) {
     return QString::fromLatin1(name);
+}
+
+// The item a window names so; a name the window does not declare fails the
+// test and gives no item.
+inline tallyra::ItemId N(tallyra::WindowId window, const QString& name) {
+    if (const std::optional<tallyra::ItemId> item = tallyra::item_named(window, name))
+        return *item;
+    ADD_FAILURE() << "no item " << name.toStdString() << " in window " << int(window);
+    return {};
+}
+
+inline tallyra::ItemId N(tallyra::WindowId window, const char* name) {
+    return N(window, QString::fromLatin1(name));
 }
 
 // The sum of the numbers in a column over the data rows.

@@ -74,12 +74,12 @@ TEST(Utf8Export, CsvFilesOfTheWholeTableAndOfTheSelectedRows) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     Program p;
-    ASSERT_TRUE(run_command(p, M, N("BitBtn2")).message.isEmpty()); // the surah table
+    ASSERT_TRUE(run_command(p, N(M, "BitBtn2")).message.isEmpty()); // the surah table
     select_rows(p.main, 2, 3, 3);
     const QString base = dir.filePath(QStringLiteral("t"));
     for (const char* item : {"ExportCsv", "ExportSelectedCsv"})
-        ASSERT_TRUE(command_allowed(p, M, N(item))) << item;
-    ASSERT_EQ(run_command(p, M, N("ExportSelectedCsv"), {base}).message, QString());
+        ASSERT_TRUE(command_allowed(p, N(M, item))) << item;
+    ASSERT_EQ(run_command(p, N(M, "ExportSelectedCsv"), {base}).message, QString());
     const QByteArray header = "\xEF\xBB\xBF" + q(u"\"الترتيب\",\"رقم السورة\",\"إسم السورة\","
                                                  u"\"عدد الآيات\",\"عدد الكلمات\",\"عدد "
                                                  u"الحروف\",\"التكرار\"\r\n")
@@ -89,7 +89,7 @@ TEST(Utf8Export, CsvFilesOfTheWholeTableAndOfTheSelectedRows) {
                          u"3,3,\"آل عمران\",200,3948,14605,0\r\n")
                            .toUtf8());
     // A name that ends in ".csv" keeps it; the whole table has its 114 rows.
-    ASSERT_EQ(run_command(p, M, N("ExportCsv"), {base + QStringLiteral(".CSV")}).message,
+    ASSERT_EQ(run_command(p, N(M, "ExportCsv"), {base + QStringLiteral(".CSV")}).message,
               QString());
     const QByteArray whole = bytes_of(base + QStringLiteral(".CSV"));
     EXPECT_TRUE(whole.startsWith(header));
@@ -121,19 +121,19 @@ TEST(Utf8Export, HtmlOfTheDisplayBoxWithItsMarks) {
     ASSERT_TRUE(dir.isValid());
     Program p;
     const QString name = dir.filePath(QStringLiteral("d"));
-    ASSERT_TRUE(command_allowed(p, M, N("ExportHtml")));
-    ASSERT_EQ(run_command(p, M, N("ExportHtml"), {name}).message, QString());
+    ASSERT_TRUE(command_allowed(p, N(M, "ExportHtml")));
+    ASSERT_EQ(run_command(p, N(M, "ExportHtml"), {name}).message, QString());
     EXPECT_EQ(bytes_of(name + QStringLiteral(".html")), display_html(p.main.display));
     EXPECT_TRUE(bytes_of(name + QStringLiteral(".html"))
                     .contains(q(u"<p>بسم الله الرحمن الرحيم</p>").toUtf8()));
     // With nothing in the display box the item is disabled.
     p.main.display.replace(QString());
-    EXPECT_FALSE(command_allowed(p, M, N("ExportHtml")));
+    EXPECT_FALSE(command_allowed(p, N(M, "ExportHtml")));
 }
 
 TEST(Distribution, VersesAndOccurrencesPerSurah) {
     Program p;
-    ASSERT_TRUE(run_command(p, M, N("Distribution")).message.isEmpty());
+    ASSERT_TRUE(run_command(p, N(M, "Distribution")).message.isEmpty());
     EXPECT_EQ(p.active(), D);
     const DistributionWindow& w = p.distribution;
     ASSERT_EQ(w.table.rowCount(), 1 + kSurahCount);
@@ -149,8 +149,8 @@ TEST(Distribution, VersesAndOccurrencesPerSurah) {
 
     // A search: the verses found and their occurrences per surah.
     Program s;
-    ASSERT_TRUE(run_command(s, M, N("BitBtn1"), {q(u"الله")}).message.isEmpty());
-    ASSERT_TRUE(run_command(s, M, N("Distribution")).message.isEmpty());
+    ASSERT_TRUE(run_command(s, N(M, "BitBtn1"), {q(u"الله")}).message.isEmpty());
+    ASSERT_TRUE(run_command(s, N(M, "Distribution")).message.isEmpty());
     const DistributionWindow& found = s.distribution;
     ASSERT_EQ(found.table.columnCount(), distribution_col::figures + 2);
     EXPECT_EQ(figures(found, 0).size(), size_t(kSurahCount));
@@ -164,22 +164,22 @@ TEST(Distribution, VersesAndOccurrencesPerSurah) {
 
 TEST(Distribution, SurahTableGivesRepetitionOrWordCounts) {
     Program p;
-    ASSERT_TRUE(run_command(p, M, N("BitBtn2")).message.isEmpty());
+    ASSERT_TRUE(run_command(p, N(M, "BitBtn2")).message.isEmpty());
     fill_distribution(p.main, p.distribution);
     EXPECT_EQ(p.distribution.table.cell(distribution_col::figures, 0), q(u"عدد الكلمات"));
     EXPECT_EQ(sum(figures(p.distribution, 0)), 86968);
     EXPECT_EQ(figures(p.distribution, 0)[0], 31);
 
     // With the repetition column in use, its figures.
-    ASSERT_TRUE(run_command(p, M, N("BitBtn1"), {q(u"الله")}).message.isEmpty());
+    ASSERT_TRUE(run_command(p, N(M, "BitBtn1"), {q(u"الله")}).message.isEmpty());
     ASSERT_FALSE(p.main.ayat);
     fill_distribution(p.main, p.distribution);
     EXPECT_EQ(p.distribution.table.cell(distribution_col::figures, 0), q(u"التكرار"));
     EXPECT_EQ(sum(figures(p.distribution, 0)), 2557);
 
     // A table without result charts nothing.
-    ASSERT_TRUE(run_command(p, M, N("BitBtn3")).message.isEmpty());
-    ASSERT_TRUE(run_command(p, M, N("BitBtn1"), {q(u"ثثثث")}).message.isEmpty());
+    ASSERT_TRUE(run_command(p, N(M, "BitBtn3")).message.isEmpty());
+    ASSERT_TRUE(run_command(p, N(M, "BitBtn1"), {q(u"ثثثث")}).message.isEmpty());
     fill_distribution(p.main, p.distribution);
     EXPECT_EQ(sum(figures(p.distribution, 0)), 0);
     EXPECT_TRUE(p.distribution.summary.endsWith(q(u"عدد السور 0")));
@@ -187,24 +187,24 @@ TEST(Distribution, SurahTableGivesRepetitionOrWordCounts) {
 
 TEST(Distribution, ABarClickMakesTheSurahsFirstListedRowCurrent) {
     Program p;
-    ASSERT_TRUE(run_command(p, M, N("BitBtn1"), {q(u"الله")}).message.isEmpty());
-    ASSERT_TRUE(run_command(p, M, N("DistributionOfTable")).message.isEmpty());
+    ASSERT_TRUE(run_command(p, N(M, "BitBtn1"), {q(u"الله")}).message.isEmpty());
+    ASSERT_TRUE(run_command(p, N(M, "DistributionOfTable")).message.isEmpty());
     const int row = distribution_first_row(p.distribution, 3);
     ASSERT_GT(row, 1);
     EXPECT_EQ(surah_of(p.main.table.cell(0, row).toInt()), 3);
     EXPECT_NE(surah_of(p.main.table.cell(0, row - 1).toInt()), 3);
-    ASSERT_TRUE(run_command(p, D, N("Chart"), {N("3")}).message.isEmpty());
+    ASSERT_TRUE(run_command(p, N(D, "Chart"), {N("3")}).message.isEmpty());
     EXPECT_EQ(p.main.table.currentRow(), row);
     EXPECT_EQ(p.main.table.selectionTop(), row);
     EXPECT_EQ(p.main.display.text, p.main.table.cell(4, row));
     EXPECT_EQ(p.active(), D) << "the chart stays open";
     // A surah the table does not list changes nothing.
-    ASSERT_TRUE(run_command(p, D, N("Chart"), {N("108")}).message.isEmpty());
+    ASSERT_TRUE(run_command(p, N(D, "Chart"), {N("108")}).message.isEmpty());
     EXPECT_EQ(p.main.table.currentRow(), row);
     // The pictures are named with their format's ending.
-    EXPECT_EQ(run_command(p, D, N("SavePng"), {N("c")}).picture, N("c.png"));
-    EXPECT_EQ(run_command(p, D, N("SaveSvg"), {N("c.SVG")}).picture, N("c.SVG"));
-    EXPECT_EQ(run_command(p, D, N("SaveSvg"), {QString()}).picture, QString());
-    EXPECT_EQ(run_command(p, D, N("Close")).close, D);
+    EXPECT_EQ(run_command(p, N(D, "SavePng"), {N("c")}).picture, N("c.png"));
+    EXPECT_EQ(run_command(p, N(D, "SaveSvg"), {N("c.SVG")}).picture, N("c.SVG"));
+    EXPECT_EQ(run_command(p, N(D, "SaveSvg"), {QString()}).picture, QString());
+    EXPECT_EQ(run_command(p, N(D, "Close")).close, D);
     EXPECT_EQ(p.active(), M);
 }

@@ -63,6 +63,15 @@ using namespace tallyra;
 
 namespace {
 
+// The item a window names so; the test stops at a name the window does not
+// declare.
+ItemId named(WindowId window, const char* name) {
+    const std::optional<ItemId> item = item_named(window, QString::fromLatin1(name));
+    if (!item)
+        qFatal("No item %s in window %d.", name, int(window));
+    return *item;
+}
+
 // Answers every question in advance and keeps the messages shown.
 class ScriptedDialogs : public Dialogs {
 public:
@@ -171,9 +180,9 @@ private slots:
         QVERIFY(window->orderingItem(0)->isChecked());
         QVERIFY(!window->orderingItem(5)->isVisibleTo(window.get()));
         QCOMPARE(window->orderingItem(1)->text(), u(u" بدايات الآيات"));
-        QVERIFY(!window->action(QStringLiteral("N20"))->isEnabled());
-        QVERIFY(!window->action(QStringLiteral("N86"))->isVisible());
-        QVERIFY(window->action(QStringLiteral("N87"))->isChecked());
+        QVERIFY(!window->action(MainItem::N20)->isEnabled());
+        QVERIFY(!window->action(MainItem::N86)->isVisible());
+        QVERIFY(window->action(MainItem::N87)->isChecked());
         QVERIFY(!window->gauge()->isVisible());
     }
 
@@ -200,7 +209,7 @@ private slots:
         QVERIFY(!window->button(4)->isEnabled());
         QVERIFY(window->button(3)->isEnabled());
         QCOMPARE(window->orderingItem(1)->text(), u(u" إسم السورة"));
-        QVERIFY(window->action(QStringLiteral("N20"))->isEnabled());
+        QVERIFY(window->action(MainItem::N20)->isEnabled());
         QVERIFY(window->summary()->text().isEmpty());
         key(Qt::Key_F5); // no verse to go to in the surah table
         QVERIFY(!window->goToDialog()->isVisible());
@@ -210,7 +219,7 @@ private slots:
         QVERIFY(window->table()->isColumnHidden(0));
         QVERIFY(window->table()->isColumnHidden(7));
         QCOMPARE(window->table()->columnWidth(5), 91);
-        QVERIFY(!window->action(QStringLiteral("N20"))->isEnabled());
+        QVERIFY(!window->action(MainItem::N20)->isEnabled());
         QVERIFY(!window->button(3)->isEnabled());
     }
 
@@ -319,12 +328,12 @@ private slots:
     }
 
     void tableMenuFollowsTheRules() {
-        QMenu* menu = window->menu(QStringLiteral("PopupMenu1"));
+        QMenu* menu = window->menu(MainItem::PopupMenu1);
         QVERIFY(menu);
         QMetaObject::invokeMethod(menu, "aboutToShow");
-        QVERIFY(!window->action(QStringLiteral("N79"))->isVisible());
-        QVERIFY(window->action(QStringLiteral("N97"))->isVisible());
-        QVERIFY(!window->action(QStringLiteral("N98"))->isVisible());
+        QVERIFY(!window->action(MainItem::N79)->isVisible());
+        QVERIFY(window->action(MainItem::N97)->isVisible());
+        QVERIFY(!window->action(MainItem::N98)->isVisible());
     }
 
     void searchFromTheBoxTheKeysAndTheButton() {
@@ -450,19 +459,19 @@ private slots:
     }
 
     void displayContextMenuAndItsEditActions() {
-        QMenu* menu = window->menu(QStringLiteral("PopupMenu4"));
+        QMenu* menu = window->menu(MainItem::PopupMenu4);
         QVERIFY(menu);
         QMetaObject::invokeMethod(menu, "aboutToShow");
-        QVERIFY(!window->action(QStringLiteral("N99"))->isVisible());
-        QVERIFY(!window->action(QStringLiteral("N103"))->isVisible());
-        QVERIFY(window->action(QStringLiteral("N105"))->isChecked());
-        QVERIFY(window->action(QStringLiteral("Copy1"))->isVisible());
-        QVERIFY(window->action(QStringLiteral("Copy1"))->text().endsWith(u(u"\tCtrl+C")));
-        window->action(QStringLiteral("N100"))->trigger();
+        QVERIFY(!window->action(MainItem::N99)->isVisible());
+        QVERIFY(!window->action(MainItem::N103)->isVisible());
+        QVERIFY(window->action(MainItem::N105)->isChecked());
+        QVERIFY(window->action(MainItem::Copy1)->isVisible());
+        QVERIFY(window->action(MainItem::Copy1)->text().endsWith(u(u"\tCtrl+C")));
+        window->action(MainItem::N100)->trigger();
         QCOMPARE(window->display()->textCursor().selectedText(), u(u"بسم الله الرحمن الرحيم"));
         QVERIFY(window->summary()->text().startsWith(u(u"عدد الكلمات 4    عدد الحروف 19")));
         QGuiApplication::clipboard()->clear();
-        window->action(QStringLiteral("Copy1"))->trigger();
+        window->action(MainItem::Copy1)->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), u(u"بسم الله الرحمن الرحيم"));
     }
 
@@ -575,7 +584,7 @@ private slots:
         QVERIFY(window->summary()->text().endsWith(u(u"    مجموع التكرار 263")));
         // A line longer than the window is wide.
         const QString whole = window->summary()->text().repeated(3);
-        program->main.label = whole;
+        program->main.showLine(whole);
         window->refresh();
         QTest::qWait(0);
         QCOMPARE(window->width(), narrowest);
@@ -748,7 +757,7 @@ private slots:
         const int size = interface_font().pixelSize();
         QVERIFY(size >= 16);
         QCOMPARE(window->table()->horizontalHeader()->font().pixelSize(), size);
-        QCOMPARE(window->menu(QStringLiteral("N8"))->font().pixelSize(), size);
+        QCOMPARE(window->menu(MainItem::N8)->font().pixelSize(), size);
         QCOMPARE(window->menuBar()->font().pixelSize(), size);
         QCOMPARE(window->button(1)->font().pixelSize(), size);
         QVERIFY(window->goToDialog()->okButton()->font().pixelSize() >= size);
@@ -818,14 +827,14 @@ private slots:
         QVERIFY(window->menuBar()->hasFocus());
         QVERIFY(window->menuBar()->activeAction());
         QTest::keyClick(window->menuBar(), Qt::Key_Escape);
-        QVERIFY(window->action(QStringLiteral("N1"))->text().endsWith(u(u"\tF6")));
-        QVERIFY(window->action(QStringLiteral("N24"))->text().endsWith(u(u"\tAlt+F9")));
+        QVERIFY(window->action(MainItem::N1)->text().endsWith(u(u"\tF6")));
+        QVERIFY(window->action(MainItem::N24)->text().endsWith(u(u"\tAlt+F9")));
     }
 
     // The search modes that are on show beside the search box.
     void theSearchModesShowBesideTheSearchBox() {
         for (const char* item : {"N104", "N88"}) {
-            const QString name = QString::fromLatin1(item);
+            const ItemId name = named(WindowId::Main, item);
             QLabel* indicator = window->modeIndicator(name);
             QVERIFY(indicator);
             QVERIFY(!indicator->isVisible());
@@ -857,7 +866,7 @@ private slots:
             };
             QVERIFY(ratio(window->summary()) >= kTextContrast);
             for (const char* item : {"N104", "N88"})
-                QVERIFY(ratio(window->modeIndicator(QString::fromLatin1(item))) >= kTextContrast);
+                QVERIFY(ratio(window->modeIndicator(named(WindowId::Main, item))) >= kTextContrast);
             const QColor base = window->display()->palette().color(QPalette::Base);
             for (MarkKind kind : {MarkKind::Red, MarkKind::BlueUnderline})
                 QVERIFY(contrast_ratio(window->display()->markColour(kind), base) >=
@@ -870,7 +879,7 @@ private slots:
     // menu opened with its rule.
     static void choose(RegistryMenu* menu, const char* item) {
         QMetaObject::invokeMethod(menu->menu(), "aboutToShow");
-        QAction* a = menu->action(QString::fromLatin1(item));
+        QAction* a = menu->action(named(menu->window(), item));
         QVERIFY(a && a->isVisible() && a->isEnabled());
         a->trigger();
     }
@@ -923,7 +932,7 @@ private slots:
         QCOMPARE(d->display()->content(), wordAt(d, 3));
         QMetaObject::invokeMethod(d->tableMenu()->menu(), "aboutToShow");
         for (const char* item : {"N1", "N18", "N19", "N21", "N3", "N17", "N20"})
-            QVERIFY2(d->tableMenu()->action(QString::fromLatin1(item))->isVisible(), item);
+            QVERIFY2(d->tableMenu()->action(named(WindowId::WordSort, item))->isVisible(), item);
 
         // Enter hands the word shown to the search box and the phrase list.
         QTest::keyClick(t, Qt::Key_Return);
@@ -950,7 +959,7 @@ private slots:
         activate(d);
         const auto trigger = [&](const char* item) {
             QMetaObject::invokeMethod(d->tableMenu()->menu(), "aboutToShow");
-            QAction* a = d->tableMenu()->action(QString::fromLatin1(item));
+            QAction* a = d->tableMenu()->action(named(WindowId::WordSort, item));
             QVERIFY2(a && a->isVisible() && a->isEnabled(), item);
             a->trigger();
         };
@@ -1017,8 +1026,8 @@ private slots:
         QCOMPARE(d->table()->model()->rowCount(), 1);
         QVERIFY(!d->orderingSelector()->isEnabled());
         QMetaObject::invokeMethod(d->tableMenu()->menu(), "aboutToShow");
-        QVERIFY(!d->tableMenu()->action(QStringLiteral("N1"))->isVisible());
-        QVERIFY(d->tableMenu()->action(QStringLiteral("N17"))->isVisible());
+        QVERIFY(!d->tableMenu()->action(WordSortItem::N1)->isVisible());
+        QVERIFY(d->tableMenu()->action(WordSortItem::N17)->isVisible());
         close(d);
 
         // The placeholder: the message, and no window.
@@ -1095,7 +1104,7 @@ private slots:
     // show the verse table.
     void lettersToThePhraseListFromTheSurahTable() {
         key(Qt::Key_F4);
-        window->runItem(QStringLiteral("N92"));
+        window->runItem(MainItem::N92);
         PhraseListDialog* d = window->phraseListDialog();
         QVERIFY(d->isVisible());
         QCOMPARE(d->list()->count(), window->letterList()->count() - 2);
@@ -1122,10 +1131,10 @@ private slots:
     void theCopyMenuWritesTheFileChosen() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QMenu* copy = window->menu(QStringLiteral("N37"));
+        QMenu* copy = window->menu(MainItem::N37);
         QVERIFY(copy);
         const auto enabled = [&](const char* item) {
-            return window->action(QString::fromLatin1(item))->isEnabled();
+            return window->action(named(WindowId::Main, item))->isEnabled();
         };
         key(Qt::Key_F4);
         QMetaObject::invokeMethod(copy, "aboutToShow");
@@ -1159,18 +1168,18 @@ private slots:
         QCOMPARE(bytes.count("\r\n"), 6 + 1746);
 
         // Cancelled: the proposal is the name chosen last, and nothing is written.
-        window->action(QStringLiteral("N33"))->trigger();
+        window->action(MainItem::N33)->trigger();
         QCOMPARE(dialogs.saveAsked.last(), QStringLiteral("Word|*.doc|") + hits);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("hits.doc")});
         QVERIFY(dialogs.messages.isEmpty());
 
         // The letter list's menu writes the letter list; a folder that is
         // not there gets the message.
-        QMenu* letters = window->menu(QStringLiteral("PopupMenu2"));
+        QMenu* letters = window->menu(MainItem::PopupMenu2);
         QMetaObject::invokeMethod(letters, "aboutToShow");
-        QVERIFY(window->action(QStringLiteral("N81"))->isVisible());
+        QVERIFY(window->action(MainItem::N81)->isVisible());
         dialogs.saveNames << dir.filePath(QStringLiteral("missing/letters"));
-        window->action(QStringLiteral("N81"))->trigger();
+        window->action(MainItem::N81)->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].startsWith(u(u"تعذر حفظ الملف «")));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing"))));
@@ -1178,8 +1187,8 @@ private slots:
 
     // The table menu's operations, each from its item, with its dialogs.
     void triggerTableItem(const char* name) {
-        QMetaObject::invokeMethod(window->menu(QStringLiteral("PopupMenu1")), "aboutToShow");
-        QAction* a = window->action(QString::fromLatin1(name));
+        QMetaObject::invokeMethod(window->menu(MainItem::PopupMenu1), "aboutToShow");
+        QAction* a = window->action(named(WindowId::Main, name));
         QVERIFY2(a && a->isVisible() && a->isEnabled(), name);
         a->trigger();
     }
@@ -1333,8 +1342,8 @@ private slots:
         // The chosen list's menu deletes the entries selected.
         c->chosenList()->item(1)->setSelected(true);
         QMetaObject::invokeMethod(c->chosenMenu(), "aboutToShow");
-        QVERIFY(c->chosenMenuItem(QStringLiteral("N1"))->isEnabled());
-        c->chosenMenuItem(QStringLiteral("N1"))->trigger();
+        QVERIFY(c->chosenMenuItem(VerseChooserItem::N1)->isEnabled());
+        c->chosenMenuItem(VerseChooserItem::N1)->trigger();
         QCOMPARE(c->chosenList()->count(), 3);
         QCOMPARE(c->countLine()->text(), u(u"3"));
 
@@ -1358,9 +1367,9 @@ private slots:
     // tooltip of a bar, a click on one and the two pictures.
     void distributionChart() {
         window->searchBox()->setText(u(u"الله"));
-        window->runItem(QStringLiteral("BitBtn1"));
+        window->runItem(MainItem::BitBtn1);
         QCOMPARE(rows(), 1746);
-        window->action(QStringLiteral("Distribution"))->trigger();
+        window->action(MainItem::Distribution)->trigger();
         auto* chart = static_cast<DistributionChart*>(window->window(WindowId::Distribution));
         QVERIFY(chart->isVisible());
         QCOMPARE(chart->windowTitle(), u(u"توزيع النتائج على السور"));
@@ -1400,8 +1409,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         dialogs.saveNames = {dir.filePath(QStringLiteral("c")), dir.filePath(QStringLiteral("c"))};
-        chart->button(QStringLiteral("SavePng"))->click();
-        chart->button(QStringLiteral("SaveSvg"))->click();
+        chart->button(DistributionItem::SavePng)->click();
+        chart->button(DistributionItem::SaveSvg)->click();
         QCOMPARE(dialogs.saveAsked,
                  (QStringList{QStringLiteral("PNG|*.png|"), QStringLiteral("SVG|*.svg|")}));
         QImage png(dir.filePath(QStringLiteral("c.png")));
@@ -1431,11 +1440,11 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
         dialogs.messages.clear();
 
-        chart->button(QStringLiteral("Close"))->click();
+        chart->button(DistributionItem::Close)->click();
         QVERIFY(!chart->isVisible());
         QCOMPARE(program->active(), WindowId::Main);
         // The table's menu offers it too.
-        QVERIFY(window->action(QStringLiteral("DistributionOfTable"))->isEnabled());
+        QVERIFY(window->action(MainItem::DistributionOfTable)->isEnabled());
     }
 };
 

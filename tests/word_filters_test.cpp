@@ -46,7 +46,7 @@ void expect_consistent(const Program& p, int current = 1) {
     EXPECT_EQ(t.currentRow(), current);
     EXPECT_EQ(w.display.text, t.cell(word_col::word, current));
     EXPECT_EQ(w.summary, word_table_summary(t));
-    EXPECT_EQ(w.items.enabled(N("RadioGroup1")), t.rowCount() > 2);
+    EXPECT_EQ(w.items.enabled(N(WindowId::WordSort, "RadioGroup1")), t.rowCount() > 2);
 }
 
 } // namespace
@@ -78,17 +78,17 @@ TEST(WordFilters, RangesExclusionsAndDivisibility) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         Program p = ten_words();
-        const Result r = run_command(p, W, N(c.item), c.answers);
+        const Result r = run_command(p, N(W, c.item), c.answers);
         EXPECT_FALSE(r.refused);
         EXPECT_EQ(r.message, QString());
-        EXPECT_EQ(r.focus, Focus::Table);
+        EXPECT_EQ(p.main.focus(), Focus::Table);
         if (c.kept.isEmpty()) {
             EXPECT_EQ(p.words.table.rowCount(), 2);
             EXPECT_EQ(words_of(p), QStringList{QString()});
             EXPECT_EQ(p.words.summary, q(u"لا يوجد نتائج"));
             EXPECT_TRUE(p.words.display.text.isEmpty());
             EXPECT_TRUE(p.words.letters.lines().isEmpty());
-            EXPECT_FALSE(p.words.items.enabled(N("RadioGroup1")));
+            EXPECT_FALSE(p.words.items.enabled(N(WindowId::WordSort, "RadioGroup1")));
         } else {
             EXPECT_EQ(words_of(p), c.kept);
             expect_consistent(p);
@@ -96,8 +96,8 @@ TEST(WordFilters, RangesExclusionsAndDivisibility) {
     }
     // Filters chain: the letters 2 to 3, then the divisible order numbers.
     Program p = ten_words();
-    run_command(p, W, N("N13"), {QStringLiteral("2"), QStringLiteral("3")});
-    run_command(p, W, N("N8"), {QStringLiteral("2")});
+    run_command(p, N(W, "N13"), {QStringLiteral("2"), QStringLiteral("3")});
+    run_command(p, N(W, "N8"), {QStringLiteral("2")});
     EXPECT_EQ(words_of(p), (QStringList{q(u"بات"), q(u"الل"), q(u"منه")}));
 }
 
@@ -129,7 +129,7 @@ TEST(WordFilters, UnusableBoundsAndDivisorsChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         Program p = ten_words();
-        EXPECT_EQ(run_command(p, W, N(c.item), c.answers).message, c.message);
+        EXPECT_EQ(run_command(p, N(W, c.item), c.answers).message, c.message);
         EXPECT_EQ(words_of(p), words_of(start));
         EXPECT_EQ(p.words.summary, start.words.summary);
     }
@@ -147,7 +147,7 @@ TEST(WordFilters, DeletingTheSelectedWords) {
         Program p = ten_words();
         const QStringList before = words_of(p);
         word_rows_selected(p.words, c.top, c.bottom, c.bottom);
-        run_command(p, W, N("N21"));
+        run_command(p, N(W, "N21"));
         if (c.rowsLeft == 0) {
             EXPECT_EQ(p.words.summary, q(u"لا يوجد نتائج"));
             EXPECT_EQ(words_of(p), QStringList{QString()});
@@ -160,8 +160,8 @@ TEST(WordFilters, DeletingTheSelectedWords) {
     }
     // The command line selects as a drag does.
     Program p = ten_words();
-    run_command(p, W, N("StringGrid1Rows"), {QStringLiteral("3"), QStringLiteral("5")});
-    run_command(p, W, N("N21"));
+    run_command(p, N(W, "StringGrid1Rows"), {QStringLiteral("3"), QStringLiteral("5")});
+    run_command(p, N(W, "N21"));
     EXPECT_EQ(p.words.table.dataRowCount(), 7);
 }
 
@@ -188,15 +188,15 @@ TEST(WordFilters, TheWordFileOfTheTable) {
     // page with CR LF; the name is proposed again; a cancel writes nothing.
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("words"));
-    EXPECT_EQ(run_command(p, W, N("BitBtn1"), {name}).message, QString());
+    EXPECT_EQ(run_command(p, N(W, "BitBtn1"), {name}).message, QString());
     const QByteArray bytes = file_bytes(name + QStringLiteral(".doc"));
     EXPECT_EQ(bytes.count("\r\n"), 17);
     EXPECT_TRUE(bytes.contains("\r\n\xC7\xE1\xCA\xD1\xCA\xED\xC8  \xC7\xE1\xDF\xE1\xE3\xC9  "));
     EXPECT_EQ(p.main.wordFileName, name);
-    EXPECT_EQ(run_command(p, W, N("BitBtn1"), {QString()}).message, QString());
+    EXPECT_EQ(run_command(p, N(W, "BitBtn1"), {QString()}).message, QString());
     // A folder that is not there: the message names the file.
     const Result failed =
-        run_command(p, W, N("BitBtn1"), {dir.filePath(QStringLiteral("missing/words"))});
+        run_command(p, N(W, "BitBtn1"), {dir.filePath(QStringLiteral("missing/words"))});
     EXPECT_TRUE(failed.message.contains(QStringLiteral("words.doc")))
         << failed.message.toStdString();
 }

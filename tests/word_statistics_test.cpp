@@ -28,7 +28,7 @@ QStringList words_of(const Grid& t) {
 
 // Runs a word command as its key would and returns the window's words.
 QStringList run_words(Program& p, const char* item, const QStringList& inputs) {
-    const Result r = run_command(p, M, N(item), inputs);
+    const Result r = run_command(p, N(M, item), inputs);
     EXPECT_EQ(r.message, QString());
     EXPECT_EQ(r.open, W);
     p.hide(W);
@@ -193,9 +193,9 @@ TEST(WordStatistics, RefusedInputOpensNoWindow) {
         SCOPED_TRACE(std::string(c.item) + " " + c.inputs.join(u'|').toStdString());
         Program p;
         const quint64 table = p.main.table.revision();
-        const Result r = run_command(p, M, N(c.item), c.inputs);
+        const Result r = run_command(p, N(M, c.item), c.inputs);
         EXPECT_EQ(r.message, q(c.message));
-        EXPECT_EQ(r.focus, c.focus);
+        EXPECT_EQ(p.main.focus(), c.focus);
         EXPECT_EQ(r.open, WindowId::None);
         EXPECT_FALSE(p.isShown(W));
         EXPECT_EQ(p.main.table.revision(), table);
@@ -227,7 +227,7 @@ TEST(WordStatistics, TermsStayUntilACommandSetsThem) {
 TEST(WordStatistics, NabraWords) {
     // The corpus holds no «ى»: an empty window.
     Program p;
-    const Result r = run_command(p, M, N("N02"));
+    const Result r = run_command(p, N(M, "N02"));
     EXPECT_EQ(r.open, W);
     EXPECT_EQ(p.words.summary, q(u"لا يوجد نتائج"));
     EXPECT_EQ(p.words.caption, q(u"إحصاء كل الكلمات التي يوجد بها رمز النبرة في كل القرآن الكريم"));
@@ -235,7 +235,7 @@ TEST(WordStatistics, NabraWords) {
     // A text that carries it: only the words with «ى» before one of the six.
     const Corpus corpus(q(u"على هدى من ربهم\nالى موسىه ىى\nهدىك و موسىه"));
     Program marked(corpus);
-    run_command(marked, M, N("N02"));
+    run_command(marked, N(M, "N02"));
     EXPECT_EQ(words_of(marked.words.table), (QStringList{q(u"موسىه"), q(u"هدىك")}));
     EXPECT_EQ(marked.words.table.cell(word_col::repeats, 1), N("0002"));
     EXPECT_EQ(marked.words.terms, nabra_marks());
@@ -243,7 +243,7 @@ TEST(WordStatistics, NabraWords) {
     marked.hide(W);
     N88Click(marked.main);
     marked.main.table.setRowCount(3);
-    run_command(marked, M, N("N02"));
+    run_command(marked, N(M, "N02"));
     EXPECT_EQ(marked.words.caption,
               q(u"إحصاء كل الكلمات التي يوجد بها رمز النبرة في 2  آية المعروضة في جدول الآيات"));
     EXPECT_EQ(words_of(marked.words.table), QStringList{q(u"موسىه")});

@@ -35,7 +35,7 @@ Program sorted_corpus(bool merged = false) {
     Program p;
     if (merged)
         BitBtn5Click(p.main);
-    const Result r = run_command(p, WindowId::Main, N("N13"));
+    const Result r = run_command(p, N(WindowId::Main, "N13"));
     EXPECT_EQ(r.open, W);
     return p;
 }
@@ -84,7 +84,7 @@ TEST(WordTable, TheWholeTextInEitherVariant) {
             EXPECT_EQ(w.table.cell(word_col::index, waw), QString::number(waw));
             EXPECT_EQ(w.table.cell(word_col::letters, waw), N("1"));
         }
-        EXPECT_TRUE(w.items.enabled(N("RadioGroup1")));
+        EXPECT_TRUE(w.items.enabled(N(W, "RadioGroup1")));
         EXPECT_EQ(w.orderingIndex, 0);
         EXPECT_TRUE(w.awal);
         EXPECT_FALSE(p.main.gauge.visible);
@@ -95,7 +95,7 @@ TEST(WordTable, OneVerseOfTheDisplayBoxAndPartsOfTheTable) {
     Program p;
     change_row(p.main, 6014);
     ASSERT_EQ(p.main.display.text, q(u"كلا اذا دكت الارض دكا دكا"));
-    run_command(p, WindowId::Main, N("N15"));
+    run_command(p, N(WindowId::Main, "N15"));
     const WordWindow& w = p.words;
     EXPECT_EQ(w.caption, q(u"فرز كلمات الآية رقم 21 من سورة 089-الفجر"));
     EXPECT_EQ(words_of(w.table),
@@ -107,20 +107,20 @@ TEST(WordTable, OneVerseOfTheDisplayBoxAndPartsOfTheTable) {
     Program s;
     BitBtn2Click(s.main);
     change_row(s.main, 112);
-    run_command(s, WindowId::Main, N("N15"));
+    run_command(s, N(WindowId::Main, "N15"));
     EXPECT_EQ(s.words.caption, q(u"فرز كلمات سورة الإخلاص"));
 
     // Three verses of the verse table; no text at all is refused.
     Program t;
     t.main.table.setRowCount(4);
-    run_command(t, WindowId::Main, N("N13"));
+    run_command(t, N(WindowId::Main, "N13"));
     EXPECT_EQ(t.words.caption, q(u"فرز كلمات 3 آية المعروضة في جدول الآيات"));
     EXPECT_EQ(t.words.table.dataRowCount(), 8);
     nigatif(t.main, 0);
     for (const char* item : {"N13", "N15"}) {
         Program none(t);
         none.hide(W);
-        const Result r = run_command(none, WindowId::Main, N(item));
+        const Result r = run_command(none, N(WindowId::Main, item));
         EXPECT_EQ(r.message, q(u"لا يوجد أي نص لفرز كلماته"));
         EXPECT_EQ(r.open, WindowId::None);
         EXPECT_FALSE(none.isShown(W));
@@ -143,7 +143,7 @@ TEST(WordTable, Orderings) {
     };
     for (const Case& c : cases) {
         Program p = sorted_words(c.in);
-        run_command(p, W, N("RadioGroup1"), {QString::number(c.item)});
+        run_command(p, N(W, "RadioGroup1"), {QString::number(c.item)});
         EXPECT_EQ(words_of(p.words.table), c.out) << c.item;
         EXPECT_FALSE(p.words.awal);
         EXPECT_EQ(p.words.display.text, c.out[0]);
@@ -155,7 +155,7 @@ TEST(WordTable, Orderings) {
     Program p = sorted_corpus();
     WordWindow& w = p.words;
     const QStringList first = words_of(w.table);
-    run_command(p, W, N("RadioGroup1"), {N("4")});
+    run_command(p, N(W, "RadioGroup1"), {N("4")});
     const Grid& t = w.table;
     for (int r = 2; r < t.rowCount(); ++r) {
         const auto key = [&](int row) {
@@ -169,8 +169,8 @@ TEST(WordTable, Orderings) {
     EXPECT_EQ(w.summary, q(u"الكلمات 86968    النوع 13142    الحروف 322604"));
     // The mushaf order again, after any other.
     for (const char* item : {"1", "2", "3"}) {
-        run_command(p, W, N("RadioGroup1"), {N(item)});
-        run_command(p, W, N("RadioGroup1"), {N("0")});
+        run_command(p, N(W, "RadioGroup1"), {N(item)});
+        run_command(p, N(W, "RadioGroup1"), {N("0")});
         EXPECT_TRUE(w.awal);
         ASSERT_EQ(words_of(t), first) << item;
         EXPECT_EQ(t.cell(word_col::index, 14), N("00014"));
@@ -180,18 +180,18 @@ TEST(WordTable, Orderings) {
 TEST(WordTable, TheMushafOrderIsMadeAgainOnlyWhenTheRowsLeftIt) {
     Program p = sorted_words({q(u"ب"), q(u"ا"), q(u"ج")});
     // The reversal keeps the rows' own numbers and leaves the flag as it was.
-    run_command(p, W, N("N1"));
+    run_command(p, N(W, "N1"));
     EXPECT_EQ(words_of(p.words.table), (QStringList{q(u"ج"), q(u"ا"), q(u"ب")}));
     EXPECT_EQ(p.words.table.cell(word_col::position, 1), N("1"));
     EXPECT_EQ(p.words.table.cell(word_col::index, 1), N("3"));
     EXPECT_EQ(p.words.display.text, q(u"ج"));
     EXPECT_TRUE(p.words.awal);
-    run_command(p, W, N("RadioGroup1"), {N("0")});
+    run_command(p, N(W, "RadioGroup1"), {N("0")});
     EXPECT_EQ(words_of(p.words.table), (QStringList{q(u"ج"), q(u"ا"), q(u"ب")}));
-    run_command(p, W, N("RadioGroup1"), {N("1")});
-    run_command(p, W, N("N1"));
+    run_command(p, N(W, "RadioGroup1"), {N("1")});
+    run_command(p, N(W, "N1"));
     EXPECT_EQ(words_of(p.words.table), (QStringList{q(u"ج"), q(u"ب"), q(u"ا")}));
-    run_command(p, W, N("RadioGroup1"), {N("0")});
+    run_command(p, N(W, "RadioGroup1"), {N("0")});
     EXPECT_EQ(words_of(p.words.table), (QStringList{q(u"ب"), q(u"ا"), q(u"ج")}));
 }
 
@@ -202,9 +202,9 @@ TEST(WordTable, TheWordShownWithItsLettersAndTerms) {
                                               q(u"1 = ه"), q(u"2 = ل")}));
     // The terms in force mark every occurrence, overlapping ones too.
     p.words.terms = {q(u"ل"), q(u"لل")};
-    run_command(p, W, N("StringGrid1"), {N("1")});
+    run_command(p, N(W, "StringGrid1"), {N("1")});
     EXPECT_EQ(w.display.marks, (std::vector<Mark>{{1, 1}, {2, 1}, {1, 2}}));
-    run_command(p, W, N("StringGrid1"), {N("2")});
+    run_command(p, N(W, "StringGrid1"), {N("2")});
     EXPECT_EQ(w.display.text, q(u"ال"));
     EXPECT_EQ(w.table.currentRow(), 2);
     // A word with twelve of a letter lists «12 = ...» before «2 = ...».
@@ -214,8 +214,8 @@ TEST(WordTable, TheWordShownWithItsLettersAndTerms) {
 
 TEST(WordTable, OneWordOrNoneOffersNoOrderingAndNoRowCommands) {
     const auto menu_shows = [](Program& p, const char* item) {
-        open_menu(p, W, N("PopupMenu1"));
-        return p.words.items.visible(N(item));
+        open_menu(p, N(W, "PopupMenu1"));
+        return p.words.items.visible(N(W, item));
     };
     Program many = sorted_words({q(u"ا"), q(u"ب")});
     many.calculator = QStringLiteral("/usr/bin/calculator");
@@ -227,8 +227,8 @@ TEST(WordTable, OneWordOrNoneOffersNoOrderingAndNoRowCommands) {
 
     for (const QStringList& words : {QStringList{q(u"ا")}, QStringList{}}) {
         Program p = sorted_words(words);
-        EXPECT_FALSE(p.words.items.enabled(N("RadioGroup1")));
-        EXPECT_FALSE(command_allowed(p, W, N("RadioGroup1")));
+        EXPECT_FALSE(p.words.items.enabled(N(W, "RadioGroup1")));
+        EXPECT_FALSE(command_allowed(p, N(W, "RadioGroup1")));
         for (const char* item : {"N1", "N3", "N4", "N5", "N18", "N21", "N19"})
             EXPECT_FALSE(menu_shows(p, item)) << item;
         for (const char* item : {"N17", "N20"})
@@ -244,7 +244,7 @@ TEST(WordTable, OneWordOrNoneOffersNoOrderingAndNoRowCommands) {
     EXPECT_EQ(none.words.summary, q(u"لا يوجد نتائج"));
     EXPECT_TRUE(none.words.display.text.isEmpty());
     EXPECT_TRUE(none.words.letters.isEmpty());
-    EXPECT_FALSE(none.words.items.enabled(N("BitBtn1"))) << "the export comes later";
+    EXPECT_FALSE(none.words.items.enabled(N(W, "BitBtn1"))) << "the export comes later";
 }
 
 TEST(WordTable, WordsGoToThePhraseList) {
@@ -252,7 +252,7 @@ TEST(WordTable, WordsGoToThePhraseList) {
     choose_independent(p.phraseList, false);
     p.phraseList.phrases = {q(u"رب")};
     // All words, without a duplicate check; the list opens over the window.
-    const Result all = run_command(p, W, N("N18"));
+    const Result all = run_command(p, N(W, "N18"));
     EXPECT_EQ(all.open, WindowId::PhraseList);
     EXPECT_EQ(p.active(), WindowId::PhraseList);
     EXPECT_EQ(p.phraseList.phrases, (QStringList{q(u"رب"), q(u"الله"), q(u"رب")}));
@@ -262,30 +262,29 @@ TEST(WordTable, WordsGoToThePhraseList) {
 
     // The word shown goes to the search box and, once, to the list.
     phrase_clear(p.phraseList, p.main);
-    const Result passed = run_command(p, W, N("PassOn"));
+    const Result passed = run_command(p, N(W, "PassOn"));
     EXPECT_EQ(passed.message, QString());
-    EXPECT_EQ(passed.boxOf, WindowId::Main);
-    EXPECT_EQ(passed.boxText, q(u"الله"));
+    EXPECT_EQ(p.main.searchBox(), q(u"الله"));
     EXPECT_EQ(p.phraseList.phrases, QStringList{q(u"الله")});
-    EXPECT_EQ(run_command(p, W, N("PassOn")).message, q(u"هذه العبارة سبق وأن أضيفت"));
+    EXPECT_EQ(run_command(p, N(W, "PassOn")).message, q(u"هذه العبارة سبق وأن أضيفت"));
     EXPECT_EQ(p.phraseList.phrases.size(), 1);
     const KeyResult enter = key_command(p, W, Qt::Key_Return, Qt::NoModifier, {});
-    EXPECT_EQ(enter.item, N("PassOn"));
+    EXPECT_EQ(enter.item, ItemId(WordSortItem::PassOn));
 
     // From the surah table the words go in, and the list stays closed.
     BitBtn2Click(p.main);
-    EXPECT_EQ(run_command(p, W, N("N18")).open, WindowId::None);
+    EXPECT_EQ(run_command(p, N(W, "N18")).open, WindowId::None);
     EXPECT_EQ(p.phraseList.phrases.size(), 3);
 }
 
 TEST(WordTable, TheMainWindowWaitsWhileTheWindowIsOpen) {
     Program p = sorted_corpus();
-    EXPECT_FALSE(command_allowed(p, WindowId::Main, N("BitBtn2")));
-    EXPECT_FALSE(command_allowed(p, WindowId::Main, N("N13")));
-    EXPECT_TRUE(command_allowed(p, W, N("N1")));
-    run_command(p, W, N("Close"));
+    EXPECT_FALSE(command_allowed(p, N(WindowId::Main, "BitBtn2")));
+    EXPECT_FALSE(command_allowed(p, N(WindowId::Main, "N13")));
+    EXPECT_TRUE(command_allowed(p, N(W, "N1")));
+    run_command(p, N(W, "Close"));
     EXPECT_FALSE(p.isShown(W));
-    EXPECT_TRUE(command_allowed(p, WindowId::Main, N("BitBtn2")));
+    EXPECT_TRUE(command_allowed(p, N(WindowId::Main, "BitBtn2")));
     // The table stays for the next showing, which replaces it.
     EXPECT_EQ(p.words.table.dataRowCount(), 13142);
 }

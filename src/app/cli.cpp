@@ -4,7 +4,7 @@
 #include "export/table_formats.h"
 #include "measures/measures.h"
 #include "shell/dispatch.h"
-#include "words/factorization.h"
+#include "shell/window_list.h"
 
 #include <QIODevice>
 #include <QJsonDocument>
@@ -85,7 +85,7 @@ QString synopsis(const Command& c) {
 QString key_of(const Command& c) {
     if (!c.key.isEmpty())
         return c.key;
-    if (const Command* via = find_command(WindowId::Main, c.via))
+    if (const Command* via = find_command(c.via))
         return via->key;
     return {};
 }
@@ -126,40 +126,24 @@ void append_table(const Grid& table, QString& out) {
     }
 }
 
-// What a window prints after the last command: its heading lines, then its
-// table (or with --letters its letter list); the factorization window
-// prints its result and digit count lines alone. A dialog that shows none of
-// its own (the go-to dialog, the phrase list) prints nothing.
-struct Printed {
-    QStringList head;
-    const Grid* table = nullptr;
-    const LineList* letters = nullptr;
-};
-
-std::optional<Printed> printed(Program& p, WindowId window) {
-    switch (window) {
-    case WindowId::Main:
-        return Printed{{p.main.label}, &p.main.table, &p.main.letters};
-    case WindowId::WordSort:
-        return Printed{{p.words.caption, p.words.summary}, &p.words.table, &p.words.letters};
-    case WindowId::Distribution:
-        return Printed{{p.distribution.caption, p.distribution.summary}, &p.distribution.table};
-    case WindowId::Factorization: {
-        // The result line and the digit count, once the factorization is done.
-        QStringList lines = factorization_output(p.factorization).split(u'\n');
-        lines.removeLast();
-        return Printed{lines};
-    }
-    default:
+// What a window prints after the last command (WindowOutput): the main
+// window its summary line, table and letter list, a secondary window what
+// its entry in the list of windows says. A dialog that shows none of its
+// own (the go-to dialog, the phrase list) prints nothing.
+std::optional<WindowOutput> printed(Program& p, WindowId window) {
+    if (window == WindowId::Main)
+        return WindowOutput{{p.main.label()}, &p.main.table, &p.main.letters};
+    const WindowEntry* w = window_entry(window);
+    if (!w || !w->output)
         return std::nullopt;
-    }
+    return w->output(p);
 }
 
 // The output is that of the topmost window shown that prints one.
-Printed output(Program& p) {
+WindowOutput output(Program& p) {
     const std::vector<WindowId>& shown = p.shown();
     for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-        if (std::optional<Printed> out = printed(p, *it))
+        if (std::optional<WindowOutput> out = printed(p, *it))
             return *out;
     return *printed(p, WindowId::Main);
 }
@@ -190,40 +174,40 @@ void add_json_table(QJsonObject& object, const Grid& table) {
     object.insert(QStringLiteral("rows"), json_rows(table));
 }
 
+// A secondary window in the JSON output: with a table, its caption, its
+// summary line, its table and the letters it shows; without one, its lines.
+QJsonObject json_window(const WindowOutput& out) {
+    QJsonObject inner;
+    if (!out.table) {
+        inner.insert(QStringLiteral("lines"), json_lines(out.head));
+        return inner;
+    }
+    inner.insert(QStringLiteral("caption"), out.head.value(0));
+    inner.insert(QStringLiteral("summary"), out.head.value(1));
+    add_json_table(inner, *out.table);
+    if (out.letters)
+        inner.insert(QStringLiteral("letters"), json_lines(out.letters->lines()));
+    return inner;
+}
+
 // The output as one JSON object: the main window's summary line, table and
 // letter list, each secondary window shown that prints an output of its own
 // under its name, and those names in the order the windows opened
 // ("shown"; the last of them is the one the text output prints).
 QString json_output(Program& p) {
     QJsonObject object;
-    object.insert(QStringLiteral("summary"), p.main.label);
+    object.insert(QStringLiteral("summary"), p.main.label());
     add_json_table(object, p.main.table);
     object.insert(QStringLiteral("letters"), json_lines(p.main.letters.lines()));
     // The names of the windows below, bottom first; the last prints the
     // text output.
     QJsonArray shown;
     for (const WindowId window : p.shown()) {
-        QJsonObject inner;
-        QString name;
-        if (window == WindowId::WordSort) {
-            name = QStringLiteral("words");
-            inner.insert(QStringLiteral("caption"), p.words.caption);
-            inner.insert(QStringLiteral("summary"), p.words.summary);
-            add_json_table(inner, p.words.table);
-            inner.insert(QStringLiteral("letters"), json_lines(p.words.letters.lines()));
-        } else if (window == WindowId::Distribution) {
-            name = QStringLiteral("chart");
-            inner.insert(QStringLiteral("caption"), p.distribution.caption);
-            inner.insert(QStringLiteral("summary"), p.distribution.summary);
-            add_json_table(inner, p.distribution.table);
-        } else if (window == WindowId::Factorization) {
-            const std::optional<Printed> shown = printed(p, window);
-            name = QStringLiteral("factorization");
-            inner.insert(QStringLiteral("lines"), json_lines(shown->head));
-        } else {
+        const WindowEntry* w = window_entry(window);
+        if (!w || !w->output)
             continue;
-        }
-        object.insert(name, inner);
+        const QString name = QString::fromLatin1(w->outputName);
+        object.insert(name, json_window(w->output(p)));
         shown.append(name);
     }
     object.insert(QStringLiteral("shown"), shown);
@@ -278,8 +262,10 @@ std::optional<QStringList> step_inputs(const Program& program, const Step& step,
     qsizetype next = 0;
     for (const Input& in : step.command->inputs) {
         if (in.name.isEmpty()) {
-            // The search box still holds the text of the last search; a
-            // question is answered Yes, since the command was asked for.
+            // The command line types nothing into the search box
+            // (Session::searchBox()): an input it does not give is the text
+            // of the last search, which the box showed when that search ran;
+            // a question is answered Yes, since the command was asked for.
             if (in.from == Input::From::SearchBox)
                 inputs << program.main.search.s_hifdh;
             else if (in.from == Input::From::Confirm)
@@ -322,15 +308,15 @@ int run_step(Program& program, const Step& step, QTextStream& err, bool& noted) 
     const Command& c = *step.command;
     // A dialog on top that prints nothing of its own is closed, as the user
     // closes it, when the next command is another window's.
-    while (program.active() != c.window && program.active() != WindowId::Main &&
+    while (program.active() != c.window() && program.active() != WindowId::Main &&
            !printed(program, program.active()))
         program.hide(program.active());
     // A command of a secondary window opens its window first, as the user
     // would, when the row says through which item.
-    if (c.window != WindowId::Main && !program.isShown(c.window) && !c.via.isEmpty() &&
-        command_allowed(program, WindowId::Main, c.via))
-        run_command(program, WindowId::Main, c.via);
-    if (!command_allowed(program, c.window, c.item)) {
+    if (c.window() != WindowId::Main && !program.isShown(c.window()) && !c.via.isNull() &&
+        command_allowed(program, c.via))
+        run_command(program, c.via);
+    if (!command_allowed(program, c.item)) {
         err << c.verb << ": " << kNotAvailable << '\n';
         return 2;
     }
@@ -340,13 +326,13 @@ int run_step(Program& program, const Step& step, QTextStream& err, bool& noted) 
             err << c.verb << ": " << c.verb << " takes on or off\n";
             return 1;
         }
-        if (program.items(c.window).checked(c.item) == (wanted == QStringLiteral("on")))
+        if (program.items(c.window()).checked(c.item) == (wanted == QStringLiteral("on")))
             return 0;
     }
     QString message;
     const std::optional<QStringList> inputs = step_inputs(program, step, message);
     if (inputs) {
-        const Result result = run_command(program, c.window, c.item, *inputs);
+        const Result result = run_command(program, c.item, *inputs);
         // A command that picks the item to run refuses when that item cannot
         // run now.
         if (result.refused) {
@@ -417,7 +403,7 @@ int run_cli(const QStringList& args, QTextStream& out, QTextStream& err) {
             return status;
 
     // The whole output is made first and written at once.
-    const Printed shown = output(program);
+    const WindowOutput shown = output(program);
     QString text;
     if (format == Format::Json) {
         text = json_output(program);

@@ -16,7 +16,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallyra"));
-    QApplication::setDesktopFileName(QStringLiteral("tallyra"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.tallyra"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
     // The platform's own texts (file dialogs, edit menus) in Arabic too.
     tallyra::install_arabic_translation();

@@ -13,17 +13,11 @@ namespace tallyra {
 struct Result {
     // The message to show in a message box; empty when none.
     QString message;
-    // Where the keyboard focus goes.
-    Focus focus = Focus::Unchanged;
     // The window that opens, or closes, once the command has run.
     WindowId open = WindowId::None;
     WindowId close = WindowId::None;
     // Text the command copies to the clipboard; empty when none.
     QString clipboard;
-    // The text a window's search box (the phrase list's input box) shows
-    // once the command has run; its window None: every box keeps its text.
-    WindowId boxOf = WindowId::None;
-    QString boxText;
     // True when the message tells of something the command did all the same:
     // it did not stop there, and its work stands.
     bool carriedOn = false;

@@ -7,13 +7,14 @@
 #pragma once
 
 #include "core/grid.h"
+#include "core/items.h"
 #include "corpus/corpus.h"
 #include "measures/line_list.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace tallyra {
@@ -79,31 +80,6 @@ struct Gauge {
     int value = 0;
 };
 
-// Enabled, visible and checked state of a button, a menu item or the
-// ordering selector.
-struct ItemState {
-    bool enabled = true;
-    bool visible = true;
-    bool checked = false;
-};
-
-// The item states of one window, by the name the window gives each item.
-// Items never set are enabled, visible and unticked.
-class Items {
-public:
-    ItemState& operator[](const QString& name) { return states_[name]; }
-    ItemState state(const QString& name) const { return states_.value(name); }
-    bool enabled(const QString& name) const { return state(name).enabled; }
-    bool visible(const QString& name) const { return state(name).visible; }
-    bool checked(const QString& name) const { return state(name).checked; }
-    void setEnabled(const QString& name, bool on) { states_[name].enabled = on; }
-    void setVisible(const QString& name, bool on) { states_[name].visible = on; }
-    void setChecked(const QString& name, bool on) { states_[name].checked = on; }
-
-private:
-    QHash<QString, ItemState> states_;
-};
-
 // A verse table kept aside to bring back: the running numbers of its rows in
 // table order (none: nothing saved), the ordering item selected (-1: none),
 // the phrase count, the variant and the last search's text when it was saved.
@@ -120,10 +96,16 @@ struct SavedTable {
 // SearchBoxSelected also selects all its text.
 enum class Focus { Unchanged, Table, SearchBox, SearchBoxSelected, Display };
 
-// The main window's state. A session as the main window starts is the
-// Session of the table layer, which fills it.
+// The ordering selector's items over a verse table, or over a surah table.
+QStringList ordering_items(bool verseTable);
+
+// The main window's state, every field with the value it has as the window
+// is laid out. The Session of the table layer (table/session.h) then fills
+// the table and the surah texts from the corpus, as the window starts.
+// The summary line, the focus asked for and the search box's text change
+// only through the functions below.
 struct SessionState {
-    explicit SessionState(const Corpus& c) : corpus(c) {}
+    explicit SessionState(const Corpus& c);
 
     const Corpus& corpus;
 
@@ -131,10 +113,25 @@ struct SessionState {
     bool ayat = true; // the verse table is shown (false: the surah table)
     bool waw = false; // the merged-waw variant is active
     bool clos = true; // the main window is open
-    QString ze;       // the current summary line
-    QString label;    // what the summary line shows right now
+
+    // The summary line of the last result (`ze`), and what the line shows
+    // right now (`label`): that line, or for a while another one (a lookup's,
+    // the letter sum's), or nothing.
+    const QString& ze() const { return ze_; }
+    const QString& label() const { return label_; }
+    // A command's result has this summary line; it shows once shown again.
+    void setSummary(const QString& line) { ze_ = line; }
+    // The summary line shows the result's line again.
+    void showSummary() { label_ = ze_; }
+    // The summary line shows this line in place of the result's.
+    void showLine(const QString& line) { label_ = line; }
 
     SearchState search;
+
+    // The text the search box shows, which the window renders and the user's
+    // typing changes; its placeholder until the user types.
+    const QString& searchBox() const { return searchBox_; }
+    void setSearchBox(const QString& text) { searchBox_ = text; }
 
     // souar[k]: the verses of surah k in the active variant, each followed by
     // one space (k from 1 to 114; entry 0 unused).
@@ -157,8 +154,11 @@ struct SessionState {
             progress();
     }
 
-    // Where the focus goes when the procedure now running ends.
-    Focus focus = Focus::Unchanged;
+    // Where the keyboard focus is to go once the command now running ends:
+    // a procedure asks for it, the window that takes the input takes it.
+    Focus focus() const { return focus_; }
+    void askFocus(Focus where) { focus_ = where; }
+    Focus takeFocus() { return std::exchange(focus_, Focus::Unchanged); }
 
     // Letter summation: the running total and the letters picked, each
     // preceded by a space.
@@ -172,19 +172,25 @@ struct SessionState {
     // chosen (before ".doc" is appended): the dialog proposes it next time.
     QString wordFileName;
 
-    Items items;
+    Items items{WindowId::Main};
 
     Variant variant() const { return waw ? Variant::Merged : Variant::Separated; }
     // Verse i of the active variant.
     const QString& verseText(int i) const { return corpus.verse(variant(), i); }
 
-    ItemState itemState(const QString& name) const { return items.state(name); }
-    bool enabled(const QString& name) const { return items.enabled(name); }
-    bool visible(const QString& name) const { return items.visible(name); }
-    bool checked(const QString& name) const { return items.checked(name); }
-    void setEnabled(const QString& name, bool on) { items.setEnabled(name, on); }
-    void setVisible(const QString& name, bool on) { items.setVisible(name, on); }
-    void setChecked(const QString& name, bool on) { items.setChecked(name, on); }
+    ItemState itemState(MainItem item) const { return items.state(item); }
+    bool enabled(MainItem item) const { return items.enabled(item); }
+    bool visible(MainItem item) const { return items.visible(item); }
+    bool checked(MainItem item) const { return items.checked(item); }
+    void setEnabled(MainItem item, bool on) { items.setEnabled(item, on); }
+    void setVisible(MainItem item, bool on) { items.setVisible(item, on); }
+    void setChecked(MainItem item, bool on) { items.setChecked(item, on); }
+
+private:
+    QString ze_;
+    QString label_;
+    QString searchBox_ = kSearchPlaceholder;
+    Focus focus_ = Focus::Unchanged;
 };
 
 } // namespace tallyra

@@ -10,21 +10,6 @@
 
 namespace tallyra {
 
-// The windows in the order the program creates them.
-enum class WindowId {
-    None,
-    Main,
-    GoTo,          // the verse go-to dialog
-    WordSort,      // the word sorting window
-    PhraseList,    // the phrase list window
-    About,         // the about window
-    Notes,         // the notes pad
-    Factorization, // the prime factorization window
-    SurahChooser,  // the surah chooser
-    VerseChooser,  // the verse-set chooser
-    Distribution,  // the chart of the result per surah
-};
-
 // The verse go-to dialog: the chosen surah's and verse's indexes in their
 // lists (from 0) and the running number last aimed at. They survive between
 // openings.
@@ -33,7 +18,7 @@ struct GoToWindow {
     int b = 0;
     int g = 0;
     QStringList verses; // the verse list's entries for the surah chosen last
-    Items items;
+    Items items{WindowId::GoTo};
 };
 
 // The surah chooser: the surahs selected in its list, by number (1 to 114)
@@ -43,7 +28,7 @@ struct GoToWindow {
 struct SurahChooserWindow {
     std::vector<int> selected;
     QString count;
-    Items items;
+    Items items{WindowId::SurahChooser};
 };
 
 // The verse-set chooser. `la`: the index (from 0) of the surah clicked last,
@@ -63,19 +48,20 @@ struct VerseChooserWindow {
     std::vector<int> chosenVerses;
     std::vector<int> selectedChosen;
     QString count;
-    Items items;
+    Items items{WindowId::VerseChooser};
 };
 
 // The phrase list window: the phrases in the order added (duplicates may
-// come in from a file or the letters), the phrase selected in the list (-1:
-// none) and the encoding of the file the list was loaded from, which saving
-// writes again. Its items hold the independence option: RadioButton2
-// («مُستقلة») ticked, or RadioButton1 («لا يَهُم»).
+// come in from a file or the letters), the text of its input box, the phrase
+// selected in the list (-1: none) and the encoding of the file the list was loaded from, which
+// saving writes again. Its items hold the independence option: RadioButton2 («مُستقلة») ticked, or
+// RadioButton1 («لا يَهُم»).
 struct PhraseListWindow {
     QStringList phrases;
+    QString input; // the text of the input box, which the window renders
     int selected = -1;
     TextEncoding encoding = TextEncoding::Windows1256;
-    Items items;
+    Items items{WindowId::PhraseList};
 };
 
 // The word sorting window: the word table (five columns, row 0 the
@@ -93,7 +79,7 @@ struct WordWindow {
     bool awal = true;
     QStringList terms;
     Gauge gauge;
-    Items items;
+    Items items{WindowId::WordSort};
 };
 
 // The prime factorization window: the number box, its three lines and the
@@ -110,7 +96,7 @@ struct FactorizationWindow {
     quint64 job = 0;
     bool running = false;
     quint64 number = 0; // the number of the job
-    Items items;
+    Items items{WindowId::Factorization};
 };
 
 // The notes pad: its text, as the notes file keeps it between runs, and the
@@ -125,7 +111,12 @@ struct NotesWindow {
     // The notes file was there at start-up but could not be read: before the
     // notes are first written, it is kept aside under another name.
     bool fileUnread = false;
-    Items items;
+    Items items{WindowId::Notes};
+};
+
+// The about window: it keeps nothing of its own, and has no items.
+struct AboutWindow {
+    Items items{WindowId::About};
 };
 
 // The chart of the table's result per surah: one row a surah, in mushaf
@@ -137,7 +128,7 @@ struct DistributionWindow {
     Grid table;
     QString caption;
     QString summary;
-    Items items;
+    Items items{WindowId::Distribution};
 };
 
 } // namespace tallyra

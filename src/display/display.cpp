@@ -36,7 +36,7 @@ void show_and_tally(SessionState& session, const QString& text, int digits) {
     session.display.replace(text);
     LineList& list = session.letters;
     list.clear();
-    list.setSorted(session.checked(QStringLiteral("N87")));
+    list.setSorted(session.checked(MainItem::N87));
     list.add(kTallySeparator);
     const int added = add_letter_lines(list, tally_characters(text), digits);
     list.insert(0, QStringLiteral("عدد الحروف ") + QString::number(added));
@@ -44,8 +44,8 @@ void show_and_tally(SessionState& session, const QString& text, int digits) {
 
 void finish(SessionState& session) {
     session.display.caret = 0;
-    session.label = session.ze;
-    session.focus = Focus::Table;
+    session.showSummary();
+    session.askFocus(Focus::Table);
 }
 
 } // namespace
@@ -144,27 +144,27 @@ void selectrich(SessionState& session) {
         return;
     QString line = QStringLiteral("عدد الكلمات ") + QString::number(nb_kalimat(selected)) +
                    QStringLiteral("    عدد الحروف ") + QString::number(nb_harf(selected));
-    if (session.checked(QStringLiteral("N99")))
+    if (session.checked(MainItem::N99))
         line += jomal(selected);
-    if (session.checked(QStringLiteral("N103")))
+    if (session.checked(MainItem::N103))
         line += tabi3i(selected);
     const QString upToEnd = box.text.left(end);
     const bool verses = session.ayat;
-    if (session.checked(QStringLiteral("N105"))) {
+    if (session.checked(MainItem::N105)) {
         const int p =
             a3dad_sabika(session.table, verses ? int(verse_col::words) : int(surah_col::words)) +
             nb_kalimat(upToEnd);
         line += QStringLiteral("    الكلمة رقم ") + QString::number(p) + QStringLiteral(" = ") +
                 analys(p);
     }
-    if (session.checked(QStringLiteral("N106"))) {
+    if (session.checked(MainItem::N106)) {
         const int p = a3dad_sabika(session.table,
                                    verses ? int(verse_col::letters) : int(surah_col::letters)) +
                       nb_harf(upToEnd);
         line += QStringLiteral("    الحرف رقم ") + QString::number(p) + QStringLiteral(" = ") +
                 analys(p);
     }
-    session.label = line;
+    session.showLine(line);
 }
 
 void display_selection_changed(SessionState& session, int start, int length) {
@@ -173,7 +173,7 @@ void display_selection_changed(SessionState& session, int start, int length) {
     box.selectionLength = std::clamp(length, 0, int(box.text.size()) - box.selectionStart);
     const QString selected = box.text.mid(box.selectionStart, box.selectionLength);
     if (selected.isEmpty() || selected == QStringLiteral(" "))
-        session.label = session.ze;
+        session.showSummary();
     else
         selectrich(session);
 }
@@ -184,7 +184,7 @@ void letter_list_click(SessionState& session, int line) {
     const QString& clicked = session.letters.at(line);
     const QString letter = khalam(clicked);
     const std::optional<int> number = numberall(clicked);
-    const bool summing = session.checked(QStringLiteral("N89"));
+    const bool summing = session.checked(MainItem::N89);
     const long long sum = (summing ? session.p9 : 0) + number.value_or(0);
     // A number that does not convert, or a sum beyond the range the
     // factorisation takes, ends the click without a change.
@@ -193,7 +193,7 @@ void letter_list_click(SessionState& session, int line) {
     // Marking a letter through a whole surah is the slow part of a click; the
     // summary line says so until the sum replaces it.
     if (!session.ayat)
-        session.label = QStringLiteral("إنتظر قليلا من فضلك");
+        session.showLine(QStringLiteral("إنتظر قليلا من فضلك"));
     const bool letterLine = letter.size() == 1;
     if (letterLine) {
         DisplayBox& box = session.display;
@@ -207,8 +207,8 @@ void letter_list_click(SessionState& session, int line) {
         session.t.clear();
     else if (letterLine)
         session.t += u' ' + letter;
-    session.label = analys(int(session.p9)) + QStringLiteral("  =  ") +
-                    QString::number(session.p9) + QStringLiteral("             ") + session.t;
+    session.showLine(analys(int(session.p9)) + QStringLiteral("  =  ") +
+                     QString::number(session.p9) + QStringLiteral("             ") + session.t);
 }
 
 void N80Click(SessionState& session) {
@@ -216,13 +216,13 @@ void N80Click(SessionState& session) {
 }
 
 void N89Click(SessionState& session) {
-    session.setChecked(QStringLiteral("N89"), !session.checked(QStringLiteral("N89")));
+    session.setChecked(MainItem::N89, !session.checked(MainItem::N89));
     session.p9 = 0;
     session.t.clear();
 }
 
 void N107Click(SessionState& session) {
-    session.label.clear();
+    session.showLine({});
     session.p9 = 0;
     session.t.clear();
 }

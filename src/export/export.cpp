@@ -160,7 +160,7 @@ QStringList table_file(const Session& s, const QString* searchBox, bool b, bool 
                          : QStringLiteral("عدد السور المحددة : ")) +
                      QString::number(std::max(0, last - first + 1));
     else
-        lines << s.ze;
+        lines << s.ze();
     const bool ordered = s.orderingIndex >= 0 && s.orderingIndex < s.orderingItems.size();
     lines << (ordered ? QStringLiteral("فرز حسب ") + s.orderingItems[s.orderingIndex]
                       : QStringLiteral("فرز حسب ترتيب رقم الآيات"));

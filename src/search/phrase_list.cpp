@@ -19,11 +19,11 @@ namespace tallyra {
 
 namespace {
 
-const QString kIndependent = QStringLiteral("RadioButton2");
+constexpr PhraseListItem kIndependent = PhraseListItem::RadioButton2;
 
 // The items that need a phrase to act on.
 void phrase_items_follow_the_list(PhraseListWindow& w) {
-    w.items.setEnabled(QStringLiteral("BitBtn2"), !w.phrases.isEmpty());
+    w.items.setEnabled(PhraseListItem::BitBtn2, !w.phrases.isEmpty());
     if (w.selected >= w.phrases.size())
         w.selected = -1;
 }
@@ -75,7 +75,7 @@ void finish(Session& session, const std::vector<VerseHit>& hits, bool counted) {
     const Totals totals = list_verse_hits(session, hits);
     Grid& t = session.table;
     if (!hits.empty()) {
-        session.ze = counted ? counted_summary(totals) : verse_totals_summary(totals);
+        session.setSummary(counted ? counted_summary(totals) : verse_totals_summary(totals));
         if (counted) {
             if (session.orderingItems.size() == 5)
                 session.orderingItems.append(QStringLiteral("التكرار"));
@@ -359,9 +359,10 @@ QString phrases_load(PhraseListWindow& w, const QString& path) {
 
 void phrase_menu_opened(PhraseListWindow& w) {
     const bool any = !w.phrases.isEmpty();
-    for (const char* item : {"N4", "N5", "N1", "N2", "N3", "N9", "N13", "N10", "N7"})
-        w.items.setVisible(QString::fromLatin1(item), any);
-    w.items.setVisible(QStringLiteral("N11"), true);
+    using enum PhraseListItem;
+    for (const PhraseListItem item : {N4, N5, N1, N2, N3, N9, N13, N10, N7})
+        w.items.setVisible(item, any);
+    w.items.setVisible(N11, true);
 }
 
 void phrases_any(Session& session, const PhraseListWindow& w) {

@@ -166,8 +166,8 @@ QString N22Click(Session& session, const QString& typed) {
     if (!f)
         return kNoSuchWord;
     mark_found(session, *f);
-    session.label =
-        word_summary(typed, *n, T.mid(f->start, f->length), percent_of(f->letters, nb_harf(T)));
+    session.showLine(
+        word_summary(typed, *n, T.mid(f->start, f->length), percent_of(f->letters, nb_harf(T))));
     return {};
 }
 
@@ -192,9 +192,9 @@ QString N28Click(Session& session, const QString& typed) {
     if (!f)
         return kNoSuchWord;
     mark_found(session, *f);
-    session.label =
+    session.showLine(
         word_summary(typed, *n, T.mid(f->start, f->length),
-                     percent_of(lettersBefore + f->letters, column_sum(t, verse_col::letters)));
+                     percent_of(lettersBefore + f->letters, column_sum(t, verse_col::letters))));
     return {};
 }
 
@@ -211,7 +211,7 @@ QString N29Click(Session& session, const QString& typed) {
     if (!f)
         return kNoSuchLetter;
     mark_found(session, *f);
-    session.label = letter_summary(typed, *n, T.mid(f->start, 1), percent_of(*n, letters));
+    session.showLine(letter_summary(typed, *n, T.mid(f->start, 1), percent_of(*n, letters)));
     return {};
 }
 
@@ -231,7 +231,7 @@ QString N30Click(Session& session, const QString& typed) {
     if (!f)
         return kNoSuchLetter;
     mark_found(session, *f);
-    session.label = letter_summary(typed, *n, T.mid(f->start, 1), percent_of(*n, letters));
+    session.showLine(letter_summary(typed, *n, T.mid(f->start, 1), percent_of(*n, letters)));
     return {};
 }
 

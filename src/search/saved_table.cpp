@@ -39,7 +39,7 @@ Restored N94Click(Session& session) {
     session.search.n = saved.n;
     Grid& t = session.table;
     t.setRowCount(2);
-    session.setEnabled(QStringLiteral("BitBtn3"), true);
+    session.setEnabled(MainItem::BitBtn3, true);
     t.setRowCount(rows + 1);
     const Variant variant = saved.waw_hifdh ? Variant::Merged : Variant::Separated;
     VerseRows writer(session);
@@ -51,10 +51,10 @@ Restored N94Click(Session& session) {
         words += c.words;
         letters += c.letters;
     }
-    session.ze = QStringLiteral("عدد الآيات ") + QString::number(rows) +
-                 QStringLiteral("      مجموع الكلمات ") + QString::number(words) +
-                 QStringLiteral("      مجموع الحروف ") + QString::number(letters);
-    session.label = session.ze;
+    session.setSummary(QStringLiteral("عدد الآيات ") + QString::number(rows) +
+                       QStringLiteral("      مجموع الكلمات ") + QString::number(words) +
+                       QStringLiteral("      مجموع الحروف ") + QString::number(letters));
+    session.showSummary();
 
     // The search text is recounted in the rows unless the saved table came
     // from the phrase list or from no search; the placeholder is no search.
@@ -73,7 +73,7 @@ Restored N94Click(Session& session) {
     session.orderingIndex = saved.ordering < session.orderingItems.size() ? saved.ordering : -1;
     show_text_single(session, t.cell(verse_col::text, 1), 3, false);
     t.setCurrentRow(1);
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
     return out;
 }
 

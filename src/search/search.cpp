@@ -24,7 +24,7 @@ bool take_term(Session& session, const QString& term, QString& message) {
     session.search.j = int(term.size());
     if (term.isEmpty() || term == kSearchPlaceholder) {
         message = kNoTerm;
-        session.focus = Focus::SearchBox;
+        session.askFocus(Focus::SearchBox);
         return false;
     }
     session.search.n = 0;
@@ -36,28 +36,82 @@ QString surah_summary(long long q, int p) {
            QString::number(p);
 }
 
-// The verses of `source` that hold the term, each with its count.
-std::vector<VerseHit> verse_hits(const Session& session, const std::vector<SourceVerse>& source) {
-    const OccurrenceCounter term(session.search.s, exact_mode(session));
-    std::vector<VerseHit> hits;
-    for (const SourceVerse& sv : source) {
-        const int r = term.count(sv.text);
-        if (r > 0)
-            hits.push_back({sv.v, sv.text, r});
-    }
-    return hits;
+// The rule of the search options: whole words in exact mode.
+MatchRule search_rule(const Session& session) {
+    return {Where::Anywhere, exact_mode(session)};
 }
 
-// The same over every verse of the active variant, read in place.
+// The verse rows of the hits, each with its text as the list searched holds it.
+std::vector<VerseHit> verse_rows(const Hits& found, const auto& text) {
+    std::vector<VerseHit> rows;
+    rows.reserve(found.verses.size());
+    for (const Hit& h : found.verses)
+        rows.push_back({h.v, text(h.index), h.count});
+    return rows;
+}
+
+// The verses of `source` that hold the term, each with its count.
+std::vector<VerseHit> verse_hits(const Session& session, const std::vector<SourceVerse>& source) {
+    std::vector<VerseText> verses;
+    verses.reserve(source.size());
+    for (const SourceVerse& sv : source)
+        verses.push_back({sv.v, sv.text});
+    const Hits found = find_hits(verses, {session.search.s}, search_rule(session));
+    return verse_rows(found, [&](size_t i) { return source[i].text; });
+}
+
+// The same over every verse of the active variant.
 std::vector<VerseHit> corpus_hits(const Session& session) {
-    const OccurrenceCounter term(session.search.s, exact_mode(session));
     const QStringList& lines = session.corpus.lines(session.variant());
-    std::vector<VerseHit> hits;
-    for (int i = 0; i < int(lines.size()); ++i) {
-        const int r = term.count(lines[i]);
-        if (r > 0)
-            hits.push_back({i + 1, lines[i], r});
+    const Hits found =
+        find_hits(session.corpus, session.variant(), {session.search.s}, search_rule(session));
+    return verse_rows(found, [&](size_t i) { return lines[qsizetype(i)]; });
+}
+
+// The occurrences of the term in each of `texts`, in their order, none
+// counting 0.
+std::vector<int> counts_in(const Session& session, const std::vector<VerseText>& texts) {
+    const Hits found = find_hits(texts, {session.search.s}, search_rule(session));
+    std::vector<int> counts(texts.size(), 0);
+    for (const Hit& h : found.verses)
+        counts[h.index] = h.count;
+    return counts;
+}
+
+// The same in the texts of the surahs numbered `surahs`.
+std::vector<int> surah_counts(const Session& session, const std::vector<int>& surahs) {
+    std::vector<VerseText> texts;
+    for (const int k : surahs)
+        texts.push_back({k, session.souar[size_t(k)]});
+    return counts_in(session, texts);
+}
+
+// A surah row of the table where the term occurs: the surah, the row's
+// order cell and the count.
+struct SurahHit {
+    int k;
+    QString order;
+    int r;
+};
+
+// The surah rows of the table where the term occurs, in table order. The
+// surah number is read from column 1, which holds it in every surah table;
+// column 0 holds the position after a surah statistics command.
+std::vector<SurahHit> surah_hits_in_table(const Session& session) {
+    const Grid& t = session.table;
+    std::vector<int> rows, surahs;
+    for (int row = 1; row < t.rowCount(); ++row) {
+        const int k = to_int(t.cell(surah_col::number, row)).value_or(0);
+        if (k >= 1 && k <= kSurahCount) {
+            rows.push_back(row);
+            surahs.push_back(k);
+        }
     }
+    const std::vector<int> counts = surah_counts(session, surahs);
+    std::vector<SurahHit> hits;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (counts[i] > 0)
+            hits.push_back({surahs[i], t.cell(surah_col::order, rows[i]), counts[i]});
     return hits;
 }
 
@@ -67,10 +121,10 @@ void finish_verse_search(Session& session, const std::vector<VerseHit>& hits) {
     if (!hits.empty()) {
         add_repeats_item(session);
         session.table.setColumnWidth(verse_col::repeats, 80);
-        session.ze = occurrence_summary(totals);
+        session.setSummary(occurrence_summary(totals));
     }
     bit(session, as_count(totals.repeats));
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
 }
 
 void show_first_surah(Session& session) {
@@ -80,50 +134,14 @@ void show_first_surah(Session& session) {
     session.table.setCurrentRow(1);
 }
 
-// The matching rule over the candidates `next` finds from a position on.
-template <class Next> int count_found(QStringView text, qsizetype j, bool exact, Next next) {
-    if (j == 0)
-        return 0;
-    int r = 0;
-    for (qsizetype p = next(0); p >= 0; p = next(p + 1)) {
-        if (exact) {
-            if (p > 0 && is_letter(text[p - 1]))
-                continue;
-            if (p + j < text.size() && is_letter(text[p + j]))
-                continue;
-        }
-        ++r;
-    }
-    return r;
-}
-
 } // namespace
 
-int count_occurrences(QStringView text, QStringView term, bool exact) {
-    return count_found(text, term.size(), exact,
-                       [&](qsizetype from) { return text.indexOf(term, from); });
-}
-
-OccurrenceCounter::OccurrenceCounter(QStringView term, bool exact)
-    : matcher_(term), length_(term.size()), first_(term.isEmpty() ? QChar() : term.front()),
-      exact_(exact) {}
-
-int OccurrenceCounter::count(QStringView text) const {
-    // One character is found fastest on its own, a longer term by the
-    // matcher's skip table.
-    if (length_ == 1)
-        return count_found(text, 1, exact_,
-                           [&](qsizetype from) { return text.indexOf(first_, from); });
-    return count_found(text, length_, exact_,
-                       [&](qsizetype from) { return matcher_.indexIn(text, from); });
-}
-
 bool exact_mode(const Session& session) {
-    return session.checked(QStringLiteral("N104"));
+    return session.checked(MainItem::N104);
 }
 
 bool table_only(const Session& session) {
-    return session.checked(QStringLiteral("N88"));
+    return session.checked(MainItem::N88);
 }
 
 QString bahte(Session& session, const QString& term, const QString& boxText) {
@@ -142,23 +160,23 @@ QString bahte(Session& session, const QString& term, const QString& boxText) {
 
     t.setColumnWidth(surah_col::repeats, 80);
     t.setRowCount(kSurahCount + 1);
-    const bool exact = exact_mode(session);
+    const std::vector<int> counts = surah_counts(session, source_surahs(session, false));
     long long q = 0;
     int p = 0;
     for (int k = 1; k <= kSurahCount; ++k) {
-        const int r = count_occurrences(session.souar[k], term, exact);
+        const int r = counts[size_t(k - 1)];
         if (r > 0)
             ++p;
         q += r;
         write_surah_row(session, k, k, true, QString::number(r));
     }
-    session.setEnabled(QStringLiteral("N6"), true);
+    session.setEnabled(MainItem::N6, true);
     show_first_surah(session);
-    session.ze = surah_summary(q, p);
-    session.label = session.ze;
-    session.setEnabled(QStringLiteral("RadioGroup1"), true);
+    session.setSummary(surah_summary(q, p));
+    session.showSummary();
+    session.setEnabled(MainItem::RadioGroup1, true);
     add_repeats_item(session);
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
     return {};
 }
 
@@ -180,31 +198,15 @@ QString bahte_2(Session& session, const QString& term, const QString& boxText) {
     }
 
     t.setColumnWidth(surah_col::repeats, 80);
-    session.setEnabled(QStringLiteral("BitBtn2"), true);
-    // The surah number is read from column 1, which holds it in every surah
-    // table; column 0 holds the position after a surah statistics command.
-    struct Hit {
-        int k;
-        QString order;
-        int r;
-    };
-    std::vector<Hit> hits;
-    const bool exact = exact_mode(session);
+    session.setEnabled(MainItem::BitBtn2, true);
+    const std::vector<SurahHit> hits = surah_hits_in_table(session);
     long long q = 0;
-    for (int row = 1; row < t.rowCount(); ++row) {
-        const int k = to_int(t.cell(surah_col::number, row)).value_or(0);
-        if (k < 1 || k > kSurahCount)
-            continue;
-        const int r = count_occurrences(session.souar[k], term, exact);
-        if (r > 0) {
-            hits.push_back({k, t.cell(surah_col::order, row), r});
-            q += r;
-        }
-    }
+    for (const SurahHit& h : hits)
+        q += h.r;
     if (q > 0) {
         t.setRowCount(int(hits.size()) + 1);
         for (int p = 1; p <= int(hits.size()); ++p) {
-            const Hit& h = hits[p - 1];
+            const SurahHit& h = hits[p - 1];
             write_surah_row(session, p, h.k, true, QString::number(h.r));
             t.setCell(surah_col::order, p, h.order);
         }
@@ -212,11 +214,11 @@ QString bahte_2(Session& session, const QString& term, const QString& boxText) {
     } else {
         nigatif(session, 0);
     }
-    session.setEnabled(QStringLiteral("N6"), q > 0);
-    session.ze = surah_summary(q, int(hits.size()));
-    session.setEnabled(QStringLiteral("RadioGroup1"), t.dataRowCount() > 1);
-    session.label = session.ze;
-    session.focus = Focus::Table;
+    session.setEnabled(MainItem::N6, q > 0);
+    session.setSummary(surah_summary(q, int(hits.size())));
+    session.setEnabled(MainItem::RadioGroup1, t.dataRowCount() > 1);
+    session.showSummary();
+    session.askFocus(Focus::Table);
     return {};
 }
 
@@ -227,7 +229,10 @@ QString bahte_3(Session& session, const QString& term) {
     add_repeats_item(session);
     Grid& t = session.table;
     t.setColumnWidth(verse_col::repeats, 80);
-    const bool exact = exact_mode(session);
+    std::vector<VerseText> texts;
+    for (int i = 1; i < t.rowCount(); ++i)
+        texts.push_back({i, t.cell(verse_col::text, i)});
+    const std::vector<int> counts = counts_in(session, texts);
     long long q = 0;
     Totals totals;
     totals.rows = t.dataRowCount();
@@ -237,7 +242,7 @@ QString bahte_3(Session& session, const QString& term) {
         const QString text = t.cell(verse_col::text, i);
         if (text.isEmpty())
             continue;
-        const int r = count_occurrences(text, term, exact);
+        const int r = counts[size_t(i - 1)];
         write_verse_text_row(session, i, v, i, text, QString::number(r));
         q += r;
         totals.words += nb_kalimat(text);
@@ -246,9 +251,9 @@ QString bahte_3(Session& session, const QString& term) {
     show_text(session, t.cell(verse_col::text, 1), 3, false);
     t.setCurrentRow(1);
     totals.repeats = q;
-    session.ze = occurrence_summary(totals);
+    session.setSummary(occurrence_summary(totals));
     bit(session, as_count(q));
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
     return {};
 }
 
@@ -262,14 +267,14 @@ QString search_in_table(Session& session, const QString& boxText) {
 }
 
 void N88Click(Session& session) {
-    const QString N88 = QStringLiteral("N88");
+    using enum MainItem;
     session.setChecked(N88, !session.checked(N88));
     const bool text = !session.display.text.isEmpty();
     const bool words = !session.checked(N88) || text;
-    session.setEnabled(QStringLiteral("N8"), session.ayat && words);
-    session.setEnabled(QStringLiteral("N7"), words);
+    session.setEnabled(N8, session.ayat && words);
+    session.setEnabled(N7, words);
     if (!session.ayat)
-        session.setEnabled(QStringLiteral("N20"), words);
+        session.setEnabled(N20, words);
 }
 
 QString search_box_entered(const Session& session, const QString& boxText) {

@@ -1,34 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text search: every occurrence of a term in the verses (or surahs) of
 // the active variant, listed in the table with its count per row, summed in
-// the summary line and marked in the display box.
+// the summary line and marked in the display box. The hits come from
+// find_hits (search/hits.h).
 #pragma once
 
+#include "search/hits.h"
 #include "table/session.h"
 
-#include <QStringMatcher>
-#include <QStringView>
-
 namespace tallyra {
-
-// Occurrences of `term` in `text`, at every position, overlapping ones
-// included. With `exact`, only those with no letter right before and right
-// after them (the ends of the text count as non-letters). An empty term
-// occurs nowhere.
-int count_occurrences(QStringView text, QStringView term, bool exact);
-
-// The same count for one term over many texts, its matcher made once.
-class OccurrenceCounter {
-public:
-    OccurrenceCounter(QStringView term, bool exact);
-    int count(QStringView text) const;
-
-private:
-    QStringMatcher matcher_;
-    qsizetype length_;
-    QChar first_;
-    bool exact_;
-};
 
 // True while the search option «بحث مستقل - مطابق -» is ticked.
 bool exact_mode(const Session& session);

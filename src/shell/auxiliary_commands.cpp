@@ -21,27 +21,27 @@ Result opening(WindowId window) {
 
 } // namespace
 
-Result open_about(Program&, const QStringList&) {
+Result open_about(Program&) {
     return opening(WindowId::About);
 }
 
-Result open_notes(Program&, const QStringList&) {
+Result open_notes(Program&) {
     return opening(WindowId::Notes);
 }
 
-Result open_factorization(Program&, const QStringList&) {
+Result open_factorization(Program&) {
     return opening(WindowId::Factorization);
 }
 
 // Written into the working folder; the window opens what is there, and says
 // nothing when nothing is.
-Result open_rules_document(Program&, const QStringList&) {
+Result open_rules_document(Program&) {
     Result r;
     r.openDocument = write_rules_document(QDir::currentPath());
     return r;
 }
 
-Result start_calculator(Program& p, const QStringList&) {
+Result start_calculator(Program& p) {
     Result r;
     r.startProgram = p.calculator;
     return r;

@@ -42,21 +42,21 @@ bool key_matches(const QString& keyText, int key, Qt::KeyboardModifiers modifier
 
 } // namespace
 
-void open_menu(Program& program, WindowId window, const QString& menu) {
-    const Command* c = find_command(window, menu);
+void open_menu(Program& program, ItemId menu) {
+    const Command* c = find_command(menu);
     if (c && c->kind == ItemKind::Menu && c->opened)
         c->opened(program);
 }
 
-bool command_allowed(Program& program, WindowId window, const QString& item) {
-    const Command* c = find_command(window, item);
-    if (!c || c->kind == ItemKind::Menu || program.active() != window)
+bool command_allowed(Program& program, ItemId item) {
+    const Command* c = find_command(item);
+    if (!c || c->kind == ItemKind::Menu || program.active() != item.window())
         return false;
-    const Items& items = program.items(window);
-    for (const QString& menu : menus_above(window, item)) {
+    const Items& items = program.items(item.window());
+    for (const ItemId menu : menus_above(item)) {
         if (!items.enabled(menu) || !items.visible(menu))
             return false;
-        open_menu(program, window, menu);
+        open_menu(program, menu);
     }
     return items.enabled(item) && items.visible(item);
 }
@@ -77,33 +77,30 @@ bool asked_now(const Input& input, const Program& program) {
     return false;
 }
 
-std::vector<Input> dialogs_asked(const Program& program, WindowId window, const QString& item) {
+std::vector<Input> dialogs_asked(const Program& program, ItemId item) {
     std::vector<Input> out;
-    if (const Command* c = find_command(window, item))
+    if (const Command* c = find_command(item))
         for (const Input& in : c->inputs)
             if (in.from == Input::From::Dialog && asked_now(in, program))
                 out.push_back(in);
     return out;
 }
 
-Result run_command(Program& program, WindowId window, const QString& item,
-                   const QStringList& inputs) {
-    const Command* c = find_command(window, item);
-    Items& items = program.items(window);
+Result run_command(Program& program, ItemId item, const QStringList& inputs) {
+    const Command* c = find_command(item);
+    Items& items = program.items(item.window());
     if (!c || c->kind == ItemKind::Menu || !items.enabled(item)) {
         Result refused;
         refused.refused = true;
         return refused;
     }
+    // The focus asked for is the one this command asks.
+    program.main.takeFocus();
     Result result;
     if (c->run)
         result = c->run(program, inputs);
     else if (c->kind == ItemKind::Check)
         items.setChecked(item, !items.checked(item));
-    // The procedures of a command say where the focus goes as they run.
-    const Focus asked = std::exchange(program.main.focus, Focus::Unchanged);
-    if (result.focus == Focus::Unchanged)
-        result.focus = asked;
     program.apply(result);
     return result;
 }
@@ -111,7 +108,7 @@ Result run_command(Program& program, WindowId window, const QString& item,
 KeyResult key_command(const Program& program, WindowId window, int key,
                       Qt::KeyboardModifiers modifiers, const QString& text) {
     for (const Command& c : registry()) {
-        if (c.window != window || !c.windowKey || !key_matches(c.key, key, modifiers, text))
+        if (c.window() != window || !c.windowKey || !key_matches(c.key, key, modifiers, text))
             continue;
         if (!program.items(window).enabled(c.item))
             return {};

@@ -12,10 +12,11 @@ namespace tallyra {
 
 namespace {
 
+using enum DistributionItem;
 constexpr WindowId D = WindowId::Distribution;
 
-Result select_surah(Program& p, const QStringList& in) {
-    select_surah_row(p.main, p.distribution, to_int(in.value(0)).value_or(0));
+Result select_surah(Program& p, const QString& surah) {
+    select_surah_row(p.main, p.distribution, to_int(surah).value_or(0));
     return {};
 }
 
@@ -28,15 +29,15 @@ Result picture(const QString& name, const QString& ending) {
     return r;
 }
 
-Result save_png(Program&, const QStringList& in) {
-    return picture(in.value(0), QStringLiteral(".png"));
+Result save_png(Program&, const QString& name) {
+    return picture(name, QStringLiteral(".png"));
 }
 
-Result save_svg(Program&, const QStringList& in) {
-    return picture(in.value(0), QStringLiteral(".svg"));
+Result save_svg(Program&, const QString& name) {
+    return picture(name, QStringLiteral(".svg"));
 }
 
-Result close_window(Program&, const QStringList&) {
+Result close_window(Program&) {
     Result r;
     r.close = D;
     return r;
@@ -50,19 +51,19 @@ std::pair<int, int> surah_range(const Program&, const QStringList&) {
 
 std::vector<Command> distribution_window_commands() {
     return {
-        Row(D, ItemKind::Control, "Chart")
+        Row(ItemKind::Control, Chart)
             .reads(chosen("SURAH", surah_range))
-            .via("Distribution")
+            .via(MainItem::Distribution)
             .verb("chart-surah", "in the distribution chart, click the bar of surah SURAH: its "
                                  "first listed row becomes the table's current row")
             .does(select_surah),
-        Row(D, ItemKind::Button, "SavePng", u"حفظ الرسم صورة PNG")
+        Row(ItemKind::Button, SavePng, u"حفظ الرسم صورة PNG")
             .reads(save_file("NAME", QStringLiteral("PNG|*.png")))
             .does(save_png),
-        Row(D, ItemKind::Button, "SaveSvg", u"حفظ الرسم صورة SVG")
+        Row(ItemKind::Button, SaveSvg, u"حفظ الرسم صورة SVG")
             .reads(save_file("NAME", QStringLiteral("SVG|*.svg")))
             .does(save_svg),
-        Row(D, ItemKind::Button, "Close", u"إغلاق")
+        Row(ItemKind::Button, Close, u"إغلاق")
             .verb("chart-close", "close the distribution chart")
             .does(close_window),
     };

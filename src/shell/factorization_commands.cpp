@@ -11,13 +11,14 @@ namespace tallyra {
 
 namespace {
 
+using enum FactorizationItem;
 constexpr WindowId F = WindowId::Factorization;
 
 // The keys typed, one by one, each as the window's key handling takes it;
 // the first that the window answers with a message, or that closes it, ends
 // the typing.
-Result type_keys(Program& p, const QStringList& in) {
-    for (const QChar key : in.value(0)) {
+Result type_keys(Program& p, const QString& digits) {
+    for (const QChar key : digits) {
         Result r = factorization_key(p.factorization, key);
         if (!r.message.isEmpty() || r.close != WindowId::None)
             return r;
@@ -25,12 +26,12 @@ Result type_keys(Program& p, const QStringList& in) {
     return {};
 }
 
-Result cancel(Program& p, const QStringList&) {
+Result cancel(Program& p) {
     factorization_cancel(p.factorization);
     return {};
 }
 
-Result close_window(Program& p, const QStringList&) {
+Result close_window(Program& p) {
     return factorization_close(p.factorization);
 }
 
@@ -38,14 +39,14 @@ Result close_window(Program& p, const QStringList&) {
 
 std::vector<Command> factorization_window_commands() {
     return {
-        Row(F, ItemKind::Control, "FormKeyPress")
+        Row(ItemKind::Control, FormKeyPress)
             .reads(chosen("DIGITS", nullptr))
-            .via("N12")
+            .via(MainItem::N12)
             .verb("factorize", "type DIGITS into the prime factorization window, each key as "
                                "the window takes it, and print its result line and digit count")
             .does(type_keys),
-        Row(F, ItemKind::Button, "SpeedButton1", u"إلغاء العملية (+)").does(cancel),
-        Row(F, ItemKind::Button, "SpeedButton3", u"×").does(close_window),
+        Row(ItemKind::Button, SpeedButton1, u"إلغاء العملية (+)").does(cancel),
+        Row(ItemKind::Button, SpeedButton3, u"×").does(close_window),
     };
 }
 

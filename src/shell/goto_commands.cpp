@@ -12,23 +12,24 @@ namespace tallyra {
 
 namespace {
 
+using enum GoToItem;
 constexpr WindowId G = WindowId::GoTo;
 
-Result choose_surah(Program& p, const QStringList& in) {
-    goto_choose_surah(p.goTo, to_int(in.value(0)).value_or(-1));
+Result choose_surah(Program& p, const QString& index) {
+    goto_choose_surah(p.goTo, to_int(index).value_or(-1));
     return {};
 }
 
-Result choose_verse(Program& p, const QStringList& in) {
-    goto_choose_verse(p.goTo, to_int(in.value(0)).value_or(-1));
+Result choose_verse(Program& p, const QString& index) {
+    goto_choose_verse(p.goTo, to_int(index).value_or(-1));
     return {};
 }
 
 // OK; the command line chooses the surah and the verse (from 1) first.
-Result ok(Program& p, const QStringList& in) {
-    if (in.size() >= 2) {
-        goto_choose_surah(p.goTo, to_int(in[0]).value_or(0) - 1);
-        goto_choose_verse(p.goTo, to_int(in[1]).value_or(0) - 1);
+Result ok(Program& p, const QString& surah, const QString& verse) {
+    if (!surah.isEmpty()) {
+        goto_choose_surah(p.goTo, to_int(surah).value_or(0) - 1);
+        goto_choose_verse(p.goTo, to_int(verse).value_or(0) - 1);
     }
     Result r;
     if (const std::optional<QString> message = goto_ok(p.goTo, p.main))
@@ -54,16 +55,12 @@ std::pair<int, int> index_range(const Program&, const QStringList&) {
 
 std::vector<Command> goto_window_commands() {
     return {
-        Row(G, ItemKind::Control, "ListBox1")
-            .reads(chosen("INDEX", index_range))
-            .does(choose_surah),
-        Row(G, ItemKind::Control, "ListBox2")
-            .reads(chosen("INDEX", index_range))
-            .does(choose_verse),
-        Row(G, ItemKind::Button, "Button1", u"موافق")
+        Row(ItemKind::Control, ListBox1).reads(chosen("INDEX", index_range)).does(choose_surah),
+        Row(ItemKind::Control, ListBox2).reads(chosen("INDEX", index_range)).does(choose_verse),
+        Row(ItemKind::Button, Button1, u"موافق")
             .reads(given("SURAH", surah_range))
             .reads(given("VERSE", verse_range))
-            .via("BitBtn4")
+            .via(MainItem::BitBtn4)
             .verb("goto", "go to verse VERSE of surah SURAH in the verse table")
             .does(ok),
     };

@@ -14,73 +14,70 @@ namespace tallyra {
 
 namespace {
 
+using enum PhraseListItem;
 constexpr WindowId P = WindowId::PhraseList;
 
-Row item(const char* name, const char16_t* caption) {
-    return Row(P, ItemKind::Command, name, caption).in("PopupMenu1").via("N78");
+Row item(PhraseListItem name, const char16_t* caption) {
+    return Row(ItemKind::Command, name, caption).in(PopupMenu1).via(MainItem::N78);
 }
 
-template <void (*F)(Session&, const PhraseListWindow&)>
-Result search(Program& p, const QStringList&) {
+template <void (*F)(Session&, const PhraseListWindow&)> Result search(Program& p) {
     F(p.main, p.phraseList);
     return {};
 }
 
-Result add(Program& p, const QStringList& in) {
+Result add(Program& p, const QString& phrase) {
     bool added = false;
-    Result r = said(idhafa(p.phraseList, in.value(0), added));
-    if (added) {
-        r.boxOf = P;
-        r.boxText.clear();
-    }
+    Result r = said(idhafa(p.phraseList, phrase, added));
+    if (added)
+        p.phraseList.input.clear();
     return r;
 }
 
-Result choose(Program& p, const QStringList& in) {
-    phrase_select(p.phraseList, to_int(in.value(0)).value_or(-1));
+Result choose(Program& p, const QString& index) {
+    phrase_select(p.phraseList, to_int(index).value_or(-1));
     return {};
 }
 
 // The delete button; the command line names the phrase (from 1) first.
-Result delete_phrase(Program& p, const QStringList& in) {
-    if (const std::optional<int> index = to_int(in.value(0)))
+Result delete_phrase(Program& p, const QString& given) {
+    if (const std::optional<int> index = to_int(given))
         phrase_select(p.phraseList, *index - 1);
     phrase_delete(p.phraseList);
     return {};
 }
 
-Result delete_selected(Program& p, const QStringList&) {
+Result delete_selected(Program& p) {
     phrase_delete(p.phraseList);
     return {};
 }
 
-Result clear(Program& p, const QStringList&) {
+Result clear(Program& p) {
     phrase_clear(p.phraseList, p.main);
     return {};
 }
 
-Result save(Program& p, const QStringList& in) {
-    return said(phrases_save(p.phraseList, in.value(0)));
+Result save(Program& p, const QString& name) {
+    return said(phrases_save(p.phraseList, name));
 }
 
-Result load(Program& p, const QStringList& in) {
-    return said(phrases_load(p.phraseList, in.value(0)));
+Result load(Program& p, const QString& name) {
+    return said(phrases_load(p.phraseList, name));
 }
 
-Result all_verses(Program& p, const QStringList&) {
+Result all_verses(Program& p) {
     BitBtn3Click(p.main);
     return {};
 }
 
-Result not_independent(Program& p, const QStringList&) {
+Result not_independent(Program& p) {
     choose_independent(p.phraseList, false);
     return {};
 }
 
-Result focus_input(Program&, const QStringList&) {
-    Result r;
-    r.focus = Focus::SearchBoxSelected;
-    return r;
+Result focus_input(Program& p) {
+    p.main.askFocus(Focus::SearchBoxSelected);
+    return {};
 }
 
 void open_list_menu(Program& p) {
@@ -99,56 +96,56 @@ std::pair<int, int> phrase_range(const Program& p, const QStringList&) {
 
 std::vector<Command> phrase_list_commands() {
     return {
-        Row(P, ItemKind::Check, "RadioButton2", u"مُستقلة")
-            .via("N78")
+        Row(ItemKind::Check, RadioButton2, u"مُستقلة")
+            .via(MainItem::N78)
             .verb("phrases-whole", "count a phrase only where it stands as a word or words of its "
                                    "own (off: also inside longer words)"),
-        Row(P, ItemKind::Control, "RadioButton1", u"لا يَهُم").does(not_independent),
-        Row(P, ItemKind::Button, "BitBtn1", u"إضافة العبارة إلى القائمة")
+        Row(ItemKind::Control, RadioButton1, u"لا يَهُم").does(not_independent),
+        Row(ItemKind::Button, BitBtn1, u"إضافة العبارة إلى القائمة")
             .windowKey("Enter")
             .reads(required(search_box("P")))
-            .via("N78")
+            .via(MainItem::N78)
             .verb("phrase", "add the phrase P to the phrase list")
             .does(add),
-        Row(P, ItemKind::Key, "FocusInput").windowKey("+").does(focus_input),
-        Row(P, ItemKind::Control, "ListBox1").reads(chosen("INDEX", list_range)).does(choose),
-        Row(P, ItemKind::Button, "BitBtn2", u"حذف العبارة المختارة")
+        Row(ItemKind::Key, FocusInput).windowKey("+").does(focus_input),
+        Row(ItemKind::Control, ListBox1).reads(chosen("INDEX", list_range)).does(choose),
+        Row(ItemKind::Button, BitBtn2, u"حذف العبارة المختارة")
             .reads(given("INDEX", phrase_range))
-            .via("N78")
+            .via(MainItem::N78)
             .verb("phrase-delete", "delete phrase INDEX (from 1) of the phrase list")
             .does(delete_phrase),
 
-        Row(P, ItemKind::Menu, "PopupMenu1").owner("ListBox1").opened(open_list_menu),
-        item("N4", u"عرض الآيات التي يوجد بها إحدى العبارات على الأقل")
+        Row(ItemKind::Menu, PopupMenu1).owner(ListBox1).opened(open_list_menu),
+        item(N4, u"عرض الآيات التي يوجد بها إحدى العبارات على الأقل")
             .verb("phrases-any", "the verses that hold at least one phrase of the list")
             .does(search<phrases_any>),
-        item("N5", u"عرض الآيات التي يوجد بها كل العبارات معا")
+        item(N5, u"عرض الآيات التي يوجد بها كل العبارات معا")
             .verb("phrases-all", "the verses that hold every phrase of the list")
             .does(search<phrases_all>),
-        item("N1", u"عرض الآيات التي تبدأ بإحدى العبارات")
+        item(N1, u"عرض الآيات التي تبدأ بإحدى العبارات")
             .separated()
             .verb("phrases-begin", "the verses that begin with a phrase of the list")
             .does(search<phrases_begin>),
-        item("N2", u"عرض الآيات التي تنتهي بإحدى العبارات")
+        item(N2, u"عرض الآيات التي تنتهي بإحدى العبارات")
             .verb("phrases-end", "the verses that end with a phrase of the list")
             .does(search<phrases_end>),
-        item("N3", u"عرض الآيات التي تبدأ و تنتهي بإحدى العبارات")
+        item(N3, u"عرض الآيات التي تبدأ و تنتهي بإحدى العبارات")
             .verb("phrases-begin-end", "the verses that begin and end with phrases of the list")
             .does(search<phrases_begin_end>),
-        item("N9", u"حفظ القائمة الحالية تحت إسم ...")
+        item(N9, u"حفظ القائمة الحالية تحت إسم ...")
             .separated()
             .reads(save_file("NAME"))
             .verb("phrases-save", "save the phrase list as NAME.txt")
             .does(save),
-        item("N11", u"فتح قائمة محفوظة سابقا")
+        item(N11, u"فتح قائمة محفوظة سابقا")
             .reads(open_file("FILE"))
             .verb("phrases-load", "replace the phrase list with the lines of FILE")
             .does(load),
-        item("N13", u"عرض كل آيات القرآن الكريم في الجدول")
+        item(N13, u"عرض كل آيات القرآن الكريم في الجدول")
             .verb("phrases-verses", "show every verse in the main table")
             .does(all_verses),
-        item("N10", u"حذف العبارة المختارة").separated().does(delete_selected),
-        item("N7", u"مسح كل ما في القائمة")
+        item(N10, u"حذف العبارة المختارة").separated().does(delete_selected),
+        item(N7, u"مسح كل ما في القائمة")
             .verb("phrases-clear", "empty the phrase list")
             .does(clear),
     };

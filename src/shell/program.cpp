@@ -2,49 +2,26 @@
 #include "shell/program.h"
 
 #include "auxiliary/about.h"
-#include "search/phrase_list.h"
-#include "table/choosers.h"
-#include "words/word_window.h"
+#include "shell/window_list.h"
 
 #include <algorithm>
 
 namespace tallyra {
 
 Program::Program(const Corpus& corpus) : main(corpus), calculator(find_calculator()) {
-    main.setVisible(QStringLiteral("N44"), !calculator.isEmpty());
-    surah_chooser_created(surahChooser);
-    verse_chooser_created(verseChooser);
-    word_window_start(words);
-    phrase_list_start(phraseList);
+    main.setVisible(MainItem::N44, !calculator.isEmpty());
+    for (const WindowEntry& w : program_windows())
+        if (w.created)
+            w.created(*this);
 }
 
 Items& Program::items(WindowId window) {
-    return const_cast<Items&>(std::as_const(*this).items(window));
+    const WindowEntry* w = window_entry(window);
+    return w ? w->items(*this) : none_;
 }
 
 const Items& Program::items(WindowId window) const {
-    switch (window) {
-    case WindowId::Main:
-        return main.items;
-    case WindowId::GoTo:
-        return goTo.items;
-    case WindowId::SurahChooser:
-        return surahChooser.items;
-    case WindowId::VerseChooser:
-        return verseChooser.items;
-    case WindowId::WordSort:
-        return words.items;
-    case WindowId::PhraseList:
-        return phraseList.items;
-    case WindowId::Factorization:
-        return factorization.items;
-    case WindowId::Notes:
-        return notes.items;
-    case WindowId::Distribution:
-        return distribution.items;
-    default:
-        return none_;
-    }
+    return const_cast<Program&>(*this).items(window);
 }
 
 bool Program::isShown(WindowId window) const {
@@ -62,8 +39,9 @@ void Program::show(WindowId window) {
 }
 
 void Program::hide(WindowId window) {
-    if (window == WindowId::VerseChooser && isShown(window))
-        verse_chooser_closed(verseChooser);
+    const WindowEntry* w = window_entry(window);
+    if (w && w->closed && isShown(window))
+        w->closed(*this);
     shown_.erase(std::remove(shown_.begin(), shown_.end(), window), shown_.end());
 }
 

@@ -22,6 +22,7 @@ public:
     WordWindow words;
     PhraseListWindow phraseList;
     DistributionWindow distribution;
+    AboutWindow about;
 
     // The prime factorization window, the notes pad, and the calculator the
     // desktop offers (found on PATH as the program starts; empty: none, and
@@ -30,7 +31,7 @@ public:
     NotesWindow notes;
     QString calculator;
 
-    // The item states of a window.
+    // The item states of a window (of no window: none ever set).
     Items& items(WindowId window);
     const Items& items(WindowId window) const;
 
@@ -50,7 +51,7 @@ public:
 
 private:
     std::vector<WindowId> shown_;
-    Items none_;
+    Items none_{WindowId::None};
 };
 
 } // namespace tallyra

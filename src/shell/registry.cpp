@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/registry.h"
 
+#include "shell/window_list.h"
+
 #include <QHash>
 #include <QtGlobal>
 
@@ -9,7 +11,7 @@ namespace tallyra {
 namespace {
 
 struct Index {
-    QHash<QPair<int, QString>, int> items;
+    QHash<ItemId, int> items;
     // By the verb, and by the verb and a choice word after a space.
     QHash<QString, int> verbs;
     QHash<QString, QStringList> choices;
@@ -21,12 +23,11 @@ const Index& index() {
         const std::vector<Command>& rows = registry();
         for (int i = 0; i < int(rows.size()); ++i) {
             const Command& c = rows[i];
-            const QPair<int, QString> key(int(c.window), c.item);
             // Two rows of one name would make one of them unreachable.
-            if (out.items.contains(key))
+            if (out.items.contains(c.item))
                 qFatal("The item %s stands twice in the registry of its window.",
-                       qPrintable(c.item));
-            out.items.insert(key, i);
+                       qPrintable(c.item.name()));
+            out.items.insert(c.item, i);
             if (!c.verb.isEmpty()) {
                 const QString key = c.choice.isEmpty() ? c.verb : c.verb + u' ' + c.choice;
                 // A verb names one row, or rows that all carry choice words.
@@ -51,20 +52,18 @@ const Index& index() {
 
 const std::vector<Command>& registry() {
     static const std::vector<Command> rows = [] {
-        std::vector<Command> all = main_window_commands();
-        for (std::vector<Command> window :
-             {goto_window_commands(), surah_chooser_commands(), verse_chooser_commands(),
-              word_window_commands(), phrase_list_commands(), factorization_window_commands(),
-              notes_window_commands(), distribution_window_commands()})
-            for (Command& c : window)
-                all.push_back(std::move(c));
+        std::vector<Command> all;
+        for (const WindowEntry& w : program_windows())
+            if (w.rows)
+                for (Command& c : w.rows())
+                    all.push_back(std::move(c));
         return all;
     }();
     return rows;
 }
 
-const Command* find_command(WindowId window, const QString& item) {
-    const auto it = index().items.constFind(qMakePair(int(window), item));
+const Command* find_command(ItemId item) {
+    const auto it = index().items.constFind(item);
     return it == index().items.constEnd() ? nullptr : &registry()[*it];
 }
 
@@ -77,31 +76,31 @@ QStringList verb_choices(const QString& verb) {
     return index().choices.value(verb);
 }
 
-std::vector<const Command*> menu_rows(WindowId window, const QString& menu) {
+std::vector<const Command*> menu_rows(ItemId menu) {
     std::vector<const Command*> out;
     for (const Command& c : registry())
-        if (c.window == window && c.menu == menu && !menu.isEmpty())
+        if (c.menu == menu && !menu.isNull())
             out.push_back(&c);
     return out;
 }
 
-QStringList menus_above(WindowId window, const QString& item) {
-    QStringList above;
-    for (const Command* c = find_command(window, item); c && !c->menu.isEmpty();
-         c = find_command(window, c->menu))
-        above.prepend(c->menu);
+std::vector<ItemId> menus_above(ItemId item) {
+    std::vector<ItemId> above;
+    for (const Command* c = find_command(item); c && !c->menu.isNull(); c = find_command(c->menu))
+        above.insert(above.begin(), c->menu);
     return above;
 }
 
-Row::Row(WindowId window, ItemKind kind, const char* item, const char16_t* caption) {
-    c_.window = window;
+Row::Row(ItemKind kind, ItemId item, const char16_t* caption) {
     c_.kind = kind;
-    c_.item = QString::fromLatin1(item);
+    c_.item = item;
     c_.caption = QString::fromUtf16(caption);
 }
 
-Row& Row::in(const char* menu) {
-    c_.menu = QString::fromLatin1(menu);
+// A menu, or the control that owns a menu, is of the item's own window.
+Row& Row::in(ItemId menu) {
+    same_window(menu);
+    c_.menu = menu;
     return *this;
 }
 
@@ -137,8 +136,9 @@ Row& Row::hint(const char* text) {
     return *this;
 }
 
-Row& Row::owner(const char* control) {
-    c_.owner = QString::fromLatin1(control);
+Row& Row::owner(ItemId control) {
+    same_window(control);
+    c_.owner = control;
     return *this;
 }
 
@@ -158,19 +158,39 @@ Row& Row::choice(const char* word) {
     return *this;
 }
 
-Row& Row::via(const char* item) {
-    c_.via = QString::fromLatin1(item);
+Row& Row::via(MainItem item) {
+    c_.via = item;
     return *this;
 }
 
-Row& Row::does(Handler handler) {
-    c_.run = handler;
+Row& Row::does(Action action) {
+    c_.run = std::move(action.run);
+    c_.texts = action.texts;
     return *this;
+}
+
+// The handler takes the inputs the row reads: as many texts, or the list of
+// them when the last input may be given more than once.
+Row::operator Command() const {
+    const int inputs = int(c_.inputs.size());
+    const bool list = inputs > 0 && c_.inputs.back().many;
+    if (c_.run && (c_.texts >= 0 ? c_.texts != inputs || list : !list))
+        qFatal("The row %s reads %d input(s)%s, but its handler takes %s.",
+               qPrintable(c_.item.name()), inputs, list ? ", the last of them many" : "",
+               c_.texts >= 0 ? qPrintable(QString::number(c_.texts) + QStringLiteral(" text(s)"))
+                             : "the list of all inputs");
+    return c_;
 }
 
 Row& Row::opened(Rule rule) {
     c_.opened = rule;
     return *this;
+}
+
+void Row::same_window(ItemId other) const {
+    if (other.window() != c_.item.window())
+        qFatal("The row %s names %s of another window.", qPrintable(c_.item.name()),
+               qPrintable(other.name()));
 }
 
 Input search_box(const char* name) {

@@ -10,16 +10,16 @@
 
 #include "core/result.h"
 #include "core/windows.h"
+#include "shell/program.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace tallyra {
-
-class Program;
 
 enum class ItemKind {
     Menu,    // the menu bar, a context menu, or a submenu (when it stands in a menu)
@@ -64,12 +64,25 @@ struct Input {
     bool many = false;
 };
 
-using Handler = Result (*)(Program& program, const QStringList& inputs);
+using Handler = std::function<Result(Program& program, const QStringList& inputs)>;
 using Rule = void (*)(Program& program);
 
+// A command as a row runs it: its handler over the inputs in the row's
+// order, and how many texts the handler takes (-1: the list of them all).
+struct Action {
+    Handler run;
+    int texts = -1;
+};
+
+// The action of a function, its inputs taken by its parameters: it works on
+// the Program or on the main window's Session, takes as many `const
+// QString&` as the row reads inputs (or one `const QStringList&` with them
+// all, for a row whose last input may be given more than once), and returns
+// a Result, the message to show (QString) or nothing.
+template <class F> Action action(F handler);
+
 struct Command {
-    WindowId window = WindowId::Main;
-    QString item; // the item's name, unique within its window
+    ItemId item; // the item, and with it its window
     ItemKind kind = ItemKind::Command;
     QString caption;
     // A menu item's shortcut, in portable text ("Ctrl+F6"), or with
@@ -77,11 +90,11 @@ struct Command {
     // ("F2", "Enter", "Ctrl+Enter", "+").
     QString key;
     bool windowKey = false;
-    QString menu; // the menu the item stands in; empty: none
+    ItemId menu; // the menu the item stands in, of the same window; null: none
     bool separatorBefore = false;
     bool hidden = false; // hidden in its menu as laid out
     QString hint;        // a button's tooltip, a menu item's status hint
-    QString owner;       // a context menu's control; empty: the menu bar
+    ItemId owner;        // a context menu's control; null: the menu bar
     std::vector<Input> inputs;
     QString verb; // command-line verb; empty: none
     // The word that picks this row among the rows that share its verb (the
@@ -89,17 +102,20 @@ struct Command {
     QString choice;
     QString help; // its help line
     // The command line opens this row's window first through this item of
-    // the main window.
-    QString via;
-    Handler run = nullptr; // null: the item does nothing (yet)
+    // the main window; null: it does not.
+    ItemId via;
+    Handler run;           // empty: the item does nothing (yet)
+    int texts = -1;        // the texts `run` takes (-1: the list of all inputs)
     Rule opened = nullptr; // a menu's opening rule
+
+    WindowId window() const { return item.window(); }
 };
 
 // Every row of every window, each window's rows in layout order.
 const std::vector<Command>& registry();
 
-// The row of an item of a window, or null.
-const Command* find_command(WindowId window, const QString& item);
+// The row of an item, or null for an item that has none.
+const Command* find_command(ItemId item);
 // The row of a command-line verb, or null. A verb whose rows carry choice
 // words takes one after it; without it, the first of its rows.
 const Command* find_verb(const QString& verb, const QString& choice = {});
@@ -107,9 +123,9 @@ const Command* find_verb(const QString& verb, const QString& choice = {});
 // names one row.
 QStringList verb_choices(const QString& verb);
 // The rows that stand in a menu, in order.
-std::vector<const Command*> menu_rows(WindowId window, const QString& menu);
-// The menus above an item, outermost first ("N1" -> {"MainMenu", "N8"}).
-QStringList menus_above(WindowId window, const QString& item);
+std::vector<const Command*> menu_rows(ItemId menu);
+// The menus above an item, outermost first (N1 -> {MainMenu, N8}).
+std::vector<ItemId> menus_above(ItemId item);
 
 // The rows of each window, for the registry.
 std::vector<Command> main_window_commands();
@@ -126,35 +142,40 @@ std::vector<Command> distribution_window_commands();
 // table's menu's and the word window's items that open the about window,
 // the notes pad or the prime factorization window, write out and open the
 // rules document, or start the calculator.
-Result open_about(Program& program, const QStringList& inputs);
-Result open_notes(Program& program, const QStringList& inputs);
-Result open_factorization(Program& program, const QStringList& inputs);
-Result open_rules_document(Program& program, const QStringList& inputs);
-Result start_calculator(Program& program, const QStringList& inputs);
+Result open_about(Program& program);
+Result open_notes(Program& program);
+Result open_factorization(Program& program);
+Result open_rules_document(Program& program);
+Result start_calculator(Program& program);
 
 // Builds a row; the registry's tables read as a list of these.
 class Row {
 public:
-    Row(WindowId window, ItemKind kind, const char* item, const char16_t* caption = u"");
+    Row(ItemKind kind, ItemId item, const char16_t* caption = u"");
 
-    Row& in(const char* menu);
+    Row& in(ItemId menu);
     Row& separated();
     Row& shortcut(const char* key);
     Row& windowKey(const char* key);
     Row& hidden();
     Row& hint(const char16_t* text);
     Row& hint(const char* text);
-    Row& owner(const char* control);
+    Row& owner(ItemId control);
     Row& reads(Input input);
     Row& verb(const char* verb, const char* help);
     Row& choice(const char* word);
-    Row& via(const char* item);
-    Row& does(Handler handler);
+    Row& via(MainItem item);
+    // The row's handler; a handler that does not take the inputs the row
+    // reads stops the program as the registry is made, naming the row.
+    Row& does(Action action);
+    template <class F> Row& does(F handler) { return does(action(handler)); }
     Row& opened(Rule rule);
 
-    operator Command() const { return c_; }
+    operator Command() const;
 
 private:
+    void same_window(ItemId other) const;
+
     Command c_;
 };
 
@@ -184,5 +205,66 @@ Input many(Input input);
 // answer for a cancelled dialog or an empty box, and does nothing, but a
 // command asked for outright says why it did nothing.
 Input required(Input input);
+
+namespace detail {
+
+// The signature of a handler: a function, or a lambda without captures.
+template <class F> struct Signature : Signature<decltype(+std::declval<F>())> {};
+template <class R, class S, class... T> struct Signature<R (*)(S&, T...)> {
+    using Return = R;
+    using State = S;
+    static constexpr bool list =
+        sizeof...(T) == 1 && (std::is_same_v<T, const QStringList&> && ...);
+    static constexpr int texts = list ? -1 : int(sizeof...(T));
+    static_assert(list || (std::is_same_v<T, const QString&> && ...),
+                  "a handler takes const QString& inputs, or one const QStringList&");
+};
+
+// What a handler works on: the program, or the main window's session.
+template <class S> S& state_of(Program& program) = delete;
+template <> inline Program& state_of<Program>(Program& program) {
+    return program;
+}
+template <> inline Session& state_of<Session>(Program& program) {
+    return program.main;
+}
+template <> inline SessionState& state_of<SessionState>(Program& program) {
+    return program.main;
+}
+
+// The handler's inputs: the list of all, or one text each.
+template <class Sig, class F, size_t... I>
+auto call(F f, Program& p, const QStringList& in, std::index_sequence<I...>) {
+    auto& state = state_of<std::remove_cv_t<typename Sig::State>>(p);
+    if constexpr (Sig::list)
+        return f(state, in);
+    else
+        return f(state, in.value(qsizetype(I))...);
+}
+
+template <class R> Result as_result(R&& r) {
+    if constexpr (std::is_same_v<std::decay_t<R>, QString>)
+        return said(r);
+    else
+        return std::forward<R>(r);
+}
+
+} // namespace detail
+
+template <class F> Action action(F handler) {
+    using Sig = detail::Signature<F>;
+    constexpr size_t count = Sig::list ? 1 : size_t(Sig::texts);
+    auto f = +handler;
+    Handler run = [f](Program& p, const QStringList& in) -> Result {
+        const auto indexes = std::make_index_sequence<count>();
+        if constexpr (std::is_void_v<typename Sig::Return>) {
+            detail::call<Sig>(f, p, in, indexes);
+            return {};
+        } else {
+            return detail::as_result(detail::call<Sig>(f, p, in, indexes));
+        }
+    };
+    return {std::move(run), Sig::texts};
+}
 
 } // namespace tallyra

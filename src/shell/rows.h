@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's rows of the registry share: the builders of its
-// rows and the adaptors of its commands, which run over the session.
+// rows and the commands several of them run.
 #pragma once
 
 #include "shell/program.h"
@@ -11,39 +11,24 @@
 
 namespace tallyra::rows {
 
-// Commands over the main window's session, as the rows call them.
-template <auto F> Result plain(Program& p, const QStringList&) {
-    F(p.main);
-    return {};
+using enum MainItem;
+
+inline Row menu(MainItem name, const char16_t* caption = u"") {
+    return Row(ItemKind::Menu, name, caption);
+}
+inline Row item(MainItem name, const char16_t* caption) {
+    return Row(ItemKind::Command, name, caption);
+}
+inline Row check(MainItem name, const char16_t* caption) {
+    return Row(ItemKind::Check, name, caption);
+}
+inline Row button(MainItem name, const char16_t* caption) {
+    return Row(ItemKind::Button, name, caption);
 }
 
-// A command that reads one input and returns the message to show.
-template <auto F> Result one(Program& p, const QStringList& in) {
-    return said(F(p.main, in.value(0)));
-}
-
-template <auto F> Result two(Program& p, const QStringList& in) {
-    return said(F(p.main, in.value(0), in.value(1)));
-}
-
-constexpr WindowId M = WindowId::Main;
-
-inline Row menu(const char* name, const char16_t* caption = u"") {
-    return Row(M, ItemKind::Menu, name, caption);
-}
-inline Row item(const char* name, const char16_t* caption) {
-    return Row(M, ItemKind::Command, name, caption);
-}
-inline Row check(const char* name, const char16_t* caption) {
-    return Row(M, ItemKind::Check, name, caption);
-}
-inline Row button(const char* name, const char16_t* caption) {
-    return Row(M, ItemKind::Button, name, caption);
-}
-
-inline void show_items(Session& s, std::initializer_list<const char*> names, bool visible) {
-    for (const char* name : names)
-        s.setVisible(QString::fromLatin1(name), visible);
+inline void show_items(Session& s, std::initializer_list<MainItem> items, bool visible) {
+    for (const MainItem item : items)
+        s.setVisible(item, visible);
 }
 
 inline bool display_holds_text(const Program& p) {
@@ -51,7 +36,7 @@ inline bool display_holds_text(const Program& p) {
 }
 
 // Opens the chart of the table's result per surah, filled from the table.
-inline Result open_distribution(Program& p, const QStringList&) {
+inline Result open_distribution(Program& p) {
     fill_distribution(p.main, p.distribution);
     Result r;
     r.open = WindowId::Distribution;

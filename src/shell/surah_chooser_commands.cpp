@@ -12,6 +12,7 @@ namespace tallyra {
 
 namespace {
 
+using enum SurahChooserItem;
 constexpr WindowId S = WindowId::SurahChooser;
 
 // The list's selection, by the entries' indexes (from 0).
@@ -23,7 +24,7 @@ Result select_surahs(Program& p, const QStringList& in) {
     return {};
 }
 
-Result mode(Program& p, const QStringList&) {
+Result mode(Program& p) {
     surah_chooser_mode(p.surahChooser);
     return {};
 }
@@ -39,7 +40,7 @@ Result ok(Program& p, const QStringList& in) {
     return said_or_closed(surah_chooser_ok(p.surahChooser, p.main), S);
 }
 
-Result cancel(Program&, const QStringList&) {
+Result cancel(Program&) {
     Result r;
     r.close = S;
     return r;
@@ -57,16 +58,16 @@ std::pair<int, int> surah_range(const Program&, const QStringList&) {
 
 std::vector<Command> surah_chooser_commands() {
     return {
-        Row(S, ItemKind::Control, "ListBox1")
+        Row(ItemKind::Control, ListBox1)
             .reads(many(chosen("INDEX", index_range)))
             .does(select_surahs),
-        Row(S, ItemKind::Check, "CheckBox1", u"إتاحة مفتاحي الكنترول و الشيفت").does(mode),
-        Row(S, ItemKind::Button, "BitBtn1", u"موافق")
+        Row(ItemKind::Check, CheckBox1, u"إتاحة مفتاحي الكنترول و الشيفت").does(mode),
+        Row(ItemKind::Button, BitBtn1, u"موافق")
             .reads(many(given("K", surah_range)))
-            .via("N91")
+            .via(MainItem::N91)
             .verb("choose-surahs", "keep the rows of surahs K, as the surah chooser does")
             .does(ok),
-        Row(S, ItemKind::Button, "BitBtn2", u"إلغاء").does(cancel),
+        Row(ItemKind::Button, BitBtn2, u"إلغاء").does(cancel),
     };
 }
 

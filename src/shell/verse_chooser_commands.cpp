@@ -13,6 +13,7 @@ namespace tallyra {
 
 namespace {
 
+using enum VerseChooserItem;
 constexpr WindowId V = WindowId::VerseChooser;
 
 std::vector<int> indexes(const QStringList& in) {
@@ -22,13 +23,13 @@ std::vector<int> indexes(const QStringList& in) {
     return out;
 }
 
-template <auto F> Result act(Program& p, const QStringList&) {
+template <auto F> Result act(Program& p) {
     F(p.verseChooser);
     return {};
 }
 
-Result choose_surah(Program& p, const QStringList& in) {
-    verse_chooser_surah(p.verseChooser, to_int(in.value(0)).value_or(-1));
+Result choose_surah(Program& p, const QString& index) {
+    verse_chooser_surah(p.verseChooser, to_int(index).value_or(-1));
     return {};
 }
 
@@ -45,8 +46,8 @@ Result select_chosen(Program& p, const QStringList& in) {
 // The chosen-verse list's menu: deleting needs a selection, clearing a list.
 void open_chosen_menu(Program& p) {
     VerseChooserWindow& w = p.verseChooser;
-    w.items.setEnabled(QStringLiteral("N1"), !w.selectedChosen.empty());
-    w.items.setEnabled(QStringLiteral("N2"), !w.chosen.isEmpty());
+    w.items.setEnabled(N1, !w.selectedChosen.empty());
+    w.items.setEnabled(N2, !w.chosen.isEmpty());
 }
 
 // The show button; the command line adds the verses it names first, each
@@ -83,34 +84,31 @@ std::pair<int, int> any_index(const Program&, const QStringList&) {
 
 std::vector<Command> verse_chooser_commands() {
     return {
-        Row(V, ItemKind::Button, "BitBtn2", u"عرض الآيات المختارة")
+        Row(ItemKind::Button, BitBtn2, u"عرض الآيات المختارة")
             .reads(many(given_text("SURAH:VERSE", verse_name)))
-            .via("N96")
+            .via(MainItem::N96)
             .verb("choose-verses",
                   "show the verses named, in the order given, as the verse-set chooser does")
             .does(show),
-        Row(V, ItemKind::Check, "CheckBox1", u"إتاحة مفتاحي الكنترول و الشيفت")
+        Row(ItemKind::Check, CheckBox1, u"إتاحة مفتاحي الكنترول و الشيفت")
             .does(act<verse_chooser_mode>),
-        Row(V, ItemKind::Button, "BitBtn3", u"تحديد كل آيات السورة")
-            .does(act<verse_chooser_select_all>),
-        Row(V, ItemKind::Control, "ListBox1")
+        Row(ItemKind::Button, BitBtn3, u"تحديد كل آيات السورة").does(act<verse_chooser_select_all>),
+        Row(ItemKind::Control, ListBox1)
             .reads(chosen("INDEX", surah_index_range))
             .does(choose_surah),
-        Row(V, ItemKind::Control, "ListBox2")
+        Row(ItemKind::Control, ListBox2)
             .reads(many(chosen("INDEX", any_index)))
             .does(select_verses),
-        Row(V, ItemKind::Button, "BitBtn1", u"-----> إضافة").does(act<verse_chooser_add>),
-        Row(V, ItemKind::Control, "ListBox3")
+        Row(ItemKind::Button, BitBtn1, u"-----> إضافة").does(act<verse_chooser_add>),
+        Row(ItemKind::Control, ListBox3)
             .reads(many(chosen("INDEX", any_index)))
             .does(select_chosen),
         // The chosen-verse list's context menu.
-        Row(V, ItemKind::Menu, "PopupMenu1").owner("ListBox3").opened(open_chosen_menu),
-        Row(V, ItemKind::Command, "N1", u"حذف الآيات المحدَّدة")
-            .in("PopupMenu1")
+        Row(ItemKind::Menu, PopupMenu1).owner(ListBox3).opened(open_chosen_menu),
+        Row(ItemKind::Command, N1, u"حذف الآيات المحدَّدة")
+            .in(PopupMenu1)
             .does(act<verse_chooser_delete_selected>),
-        Row(V, ItemKind::Command, "N2", u"مسح كل الآيات")
-            .in("PopupMenu1")
-            .does(act<verse_chooser_clear>),
+        Row(ItemKind::Command, N2, u"مسح كل الآيات").in(PopupMenu1).does(act<verse_chooser_clear>),
     };
 }
 

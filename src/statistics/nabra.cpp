@@ -58,15 +58,15 @@ void N46Click(Session& session) {
     if (!hits.empty()) {
         add_repeats_item(session);
         session.table.setColumnWidth(verse_col::repeats, 70);
-        session.ze = occurrence_summary(totals);
+        session.setSummary(occurrence_summary(totals));
     }
     bit(session, as_count(totals.repeats));
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
 }
 
 void N01Click(Session& session) {
     remove_repeats_item(session);
-    session.setEnabled(QStringLiteral("BitBtn2"), true);
+    session.setEnabled(MainItem::BitBtn2, true);
     mark_the_marks(session);
     select_ordering_item(session, 0);
     std::vector<SurahHit> hits;
@@ -79,7 +79,7 @@ void N01Click(Session& session) {
     const int p = int(hits.size());
     if (p > 0) {
         // Column 0 holds the surah number here, not the position.
-        session.ze = write_surah_hits(session, hits, true);
+        session.setSummary(write_surah_hits(session, hits, true));
         show_text(session, session.souar[hits[0].k], 4, false);
         t.setCurrentRow(1);
         add_repeats_item(session);
@@ -88,7 +88,7 @@ void N01Click(Session& session) {
         nigatif(session, 0);
     }
     bit(session, p);
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
 }
 
 void N02Click(Session& session, WordFindings& out) {

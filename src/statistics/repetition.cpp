@@ -78,7 +78,7 @@ Totals finish(Session& session, const std::vector<VerseHit>& hits,
               const QString& suffix = QString()) {
     const Totals totals = list_verse_hits(session, hits);
     if (!hits.empty())
-        session.ze = verse_totals_summary(totals) + suffix;
+        session.setSummary(verse_totals_summary(totals) + suffix);
     bit(session, int(hits.size()));
     return totals;
 }
@@ -94,7 +94,7 @@ void show_repeats(Session& session, bool shown) {
 void end_walk(Session& session) {
     session.gauge.visible = false;
     session.gauge.value = 0;
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
 }
 
 } // namespace
@@ -158,10 +158,10 @@ void N51Click(Session& session) {
             hits.push_back({i + 1, lines[i], 0});
     finish(session, hits);
     if (!hits.empty())
-        session.ze.prepend(QStringLiteral("    "));
-    session.label = session.ze;
+        session.setSummary(QStringLiteral("    ") + session.ze());
+    session.showSummary();
     show_repeats(session, false);
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
 }
 
 QString N77Click(Session& session, const QString& boxText) {

@@ -63,7 +63,7 @@ QString souratabda(Session& session, int mode, const QString& first, const QStri
         st.s = first;
         st.j = int(first.size());
         if (first.isEmpty() || first == kSearchPlaceholder) {
-            session.focus = Focus::SearchBox;
+            session.askFocus(Focus::SearchBox);
             return QStringLiteral("أكتب نصا للبحث عنه");
         }
     }
@@ -98,7 +98,7 @@ QString souratabda(Session& session, int mode, const QString& first, const QStri
     Grid& table = session.table;
     const int p = int(hits.size());
     if (p > 0) {
-        session.ze = write_surah_hits(session, hits, false);
+        session.setSummary(write_surah_hits(session, hits, false));
         show_text_single(session, session.souar[hits[0].k], 4, mode == 3);
         table.setCurrentRow(1);
         add_repeats_item(session);
@@ -107,9 +107,9 @@ QString souratabda(Session& session, int mode, const QString& first, const QStri
         nigatif(session, 0);
     }
     bit(session, p);
-    session.setEnabled(QStringLiteral("BitBtn4"), false);
-    session.setEnabled(QStringLiteral("BitBtn2"), true);
-    session.focus = Focus::Table;
+    session.setEnabled(MainItem::BitBtn4, false);
+    session.setEnabled(MainItem::BitBtn2, true);
+    session.askFocus(Focus::Table);
     return {};
 }
 

@@ -40,14 +40,14 @@ QString phrase_summary(const Totals& t) {
 void finish(Session& session, const std::vector<VerseHit>& hits, bool phrases, bool two) {
     const Totals totals = list_verse_hits(session, hits, two);
     if (!hits.empty()) {
-        session.ze = phrases ? phrase_summary(totals) : verse_totals_summary(totals);
+        session.setSummary(phrases ? phrase_summary(totals) : verse_totals_summary(totals));
         if (phrases) {
             add_repeats_item(session);
             session.table.setColumnWidth(verse_col::repeats, 80);
         }
     }
     bit(session, int(hits.size()));
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
 }
 
 // N1 and N2: the phrase from the search box.
@@ -56,18 +56,19 @@ QString phrase_command(Session& session, const QString& boxText, bool atStart) {
     st.s = boxText;
     st.j = int(boxText.size());
     if (boxText.isEmpty() || boxText == kSearchPlaceholder) {
-        session.focus = Focus::SearchBoxSelected;
+        session.askFocus(Focus::SearchBoxSelected);
         return kNoPhrase;
     }
     st.n = 0;
-    const bool exact = exact_mode(session);
+    const std::vector<SourceVerse> source = source_verses(session, table_only(session));
+    std::vector<VerseText> verses;
+    verses.reserve(source.size());
+    for (const SourceVerse& sv : source)
+        verses.push_back({sv.v, sv.text});
+    const MatchRule rule{atStart ? Where::Begins : Where::Ends, exact_mode(session)};
     std::vector<VerseHit> hits;
-    for (const SourceVerse& sv : source_verses(session, table_only(session))) {
-        const bool selected =
-            atStart ? begins(sv.text, boxText, exact) : ends(sv.text, boxText, exact);
-        if (selected)
-            hits.push_back({sv.v, sv.text, count_occurrences(sv.text, boxText, exact)});
-    }
+    for (const Hit& h : find_hits(verses, {boxText}, rule).verses)
+        hits.push_back({h.v, source[h.index].text, h.count});
     finish(session, hits, true, false);
     return {};
 }
@@ -119,14 +120,14 @@ QString N3Click(Session& session, const QString& a, const QString& b) {
 QString adadhoka(Session& session, int kind, const QString& message, const QString& boxText) {
     session.search.s = boxText;
     if (boxText.isEmpty() || !number_only(boxText)) {
-        session.focus = Focus::SearchBoxSelected;
+        session.askFocus(Focus::SearchBoxSelected);
         return message;
     }
     // Digits that do not make a 32-bit number (too many, or of another
     // script) are refused before anything changes.
     const std::optional<int> number = to_int(boxText);
     if (!number) {
-        session.focus = Focus::SearchBoxSelected;
+        session.askFocus(Focus::SearchBoxSelected);
         return QStringLiteral("هناك خطأ في كتابة الرقم");
     }
     session.table.setColumnWidth(verse_col::repeats, 0);

@@ -42,7 +42,7 @@ QString starred(const QString& prefix, const QString& h) {
 bool no_phrase(Session& session, const QString& h, const QString& message, QString& out) {
     if (!h.isEmpty() && h != kSearchPlaceholder)
         return false;
-    session.focus = Focus::SearchBoxSelected;
+    session.askFocus(Focus::SearchBoxSelected);
     out = message;
     return true;
 }
@@ -173,13 +173,13 @@ QString N11Click(Session& session, const QString& a, const QString& b, WordFindi
 
 QString N17Click(Session& session, const QString& h, WordFindings& out) {
     if (h.isEmpty() || !number_only(h)) {
-        session.focus = Focus::SearchBoxSelected;
+        session.askFocus(Focus::SearchBoxSelected);
         return QStringLiteral("أكتب عدد حروف الكلمة في مربع البحث");
     }
     // Digits that make no 32-bit number (too many, or of another script).
     const std::optional<int> number = to_int(h);
     if (!number) {
-        session.focus = Focus::SearchBoxSelected;
+        session.askFocus(Focus::SearchBoxSelected);
         return QStringLiteral("هناك خطأ في كتابة الرقم");
     }
     // No terms are marked, whatever is found.

@@ -37,7 +37,7 @@ void count_chosen(VerseChooserWindow& chooser) {
 void surah_chooser_created(SurahChooserWindow& chooser) {
     chooser.selected.clear();
     chooser.count = kSurahCountLine;
-    chooser.items.setChecked(kChooserModeBox, true);
+    chooser.items.setChecked(SurahChooserItem::CheckBox1, true);
 }
 
 void surah_chooser_select(SurahChooserWindow& chooser, const std::vector<int>& surahs) {
@@ -52,7 +52,8 @@ void surah_chooser_select(SurahChooserWindow& chooser, const std::vector<int>& s
 }
 
 void surah_chooser_mode(SurahChooserWindow& chooser) {
-    chooser.items.setChecked(kChooserModeBox, !chooser.items.checked(kChooserModeBox));
+    constexpr SurahChooserItem box = SurahChooserItem::CheckBox1;
+    chooser.items.setChecked(box, !chooser.items.checked(box));
     chooser.count = kSurahCountLine;
 }
 
@@ -79,7 +80,7 @@ std::optional<QString> surah_chooser_ok(SurahChooserWindow& chooser, Session& se
         keep_rows(t, rows, verse_col::position);
         finish_verse_cut(session, int(rows.size()));
     } else {
-        session.setEnabled(QStringLiteral("BitBtn2"), true);
+        session.setEnabled(MainItem::BitBtn2, true);
         keep_rows(t, rows, -1);
         finish_surah_cut(session, int(rows.size()));
     }
@@ -87,7 +88,7 @@ std::optional<QString> surah_chooser_ok(SurahChooserWindow& chooser, Session& se
 }
 
 void verse_chooser_created(VerseChooserWindow& chooser) {
-    chooser.items.setChecked(kChooserModeBox, true);
+    chooser.items.setChecked(VerseChooserItem::CheckBox1, true);
 }
 
 void verse_chooser_surah(VerseChooserWindow& chooser, int index) {
@@ -111,7 +112,8 @@ void verse_chooser_select_all(VerseChooserWindow& chooser) {
 }
 
 void verse_chooser_mode(VerseChooserWindow& chooser) {
-    chooser.items.setChecked(kChooserModeBox, !chooser.items.checked(kChooserModeBox));
+    constexpr VerseChooserItem box = VerseChooserItem::CheckBox1;
+    chooser.items.setChecked(box, !chooser.items.checked(box));
 }
 
 void verse_chooser_add(VerseChooserWindow& chooser) {
@@ -168,7 +170,7 @@ std::optional<QString> verse_chooser_show(VerseChooserWindow& chooser, Session& 
     }
     show_text(session, t.cell(verse_col::text, 1), 3, false);
     t.setCurrentRow(1);
-    session.ze = verse_totals_summary(totals);
+    session.setSummary(verse_totals_summary(totals));
     bit(session, m);
     return std::nullopt;
 }

@@ -14,10 +14,6 @@
 
 namespace tallyra {
 
-// The check box of both choosers: ticked, Ctrl and Shift extend a list's
-// selection; not ticked, every click toggles one entry.
-inline const QString kChooserModeBox = QStringLiteral("CheckBox1");
-
 // The surah chooser as it is created: its count line, its check box ticked.
 void surah_chooser_created(SurahChooserWindow& chooser);
 

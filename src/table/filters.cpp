@@ -89,7 +89,7 @@ std::optional<std::pair<int, int>> bounds(const QString& first, const QString& s
 void cut(Session& session, NumberColumn column, NumberTest test) {
     Grid& t = session.table;
     if (!session.ayat)
-        session.setEnabled(QStringLiteral("BitBtn2"), true);
+        session.setEnabled(MainItem::BitBtn2, true);
     const std::vector<int> rows = rows_passing(t, column, test);
     // The verse table numbers its rows anew; the surah table keeps its
     // hidden column as it was.
@@ -315,12 +315,12 @@ void finish_verse_cut(Session& session, int kept, int current) {
         current = std::clamp(current, 1, t.dataRowCount());
         show_text(session, t.cell(verse_col::text, current), 3, false);
         t.setCurrentRow(current);
-        session.ze = verse_cut_summary(session);
+        session.setSummary(verse_cut_summary(session));
     } else {
         nigatif(session, 0);
     }
     bit(session, kept);
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
 }
 
 void finish_surah_cut(Session& session, int kept, int current) {
@@ -331,13 +331,13 @@ void finish_surah_cut(Session& session, int kept, int current) {
         if (k >= 1 && k < int(session.souar.size()))
             show_text(session, session.souar[k], 4, false);
         t.setCurrentRow(current);
-        session.ze = surah_cut_summary(session);
+        session.setSummary(surah_cut_summary(session));
     } else {
         nigatif(session, 0);
     }
     bit(session, kept);
-    session.setEnabled(QStringLiteral("BitBtn4"), false);
-    session.focus = Focus::Table;
+    session.setEnabled(MainItem::BitBtn4, false);
+    session.askFocus(Focus::Table);
 }
 
 } // namespace tallyra

@@ -8,27 +8,22 @@
 
 namespace tallyra {
 
-namespace {
-const QString N7 = QStringLiteral("N7");
-const QString N8 = QStringLiteral("N8");
-const QString N20 = QStringLiteral("N20");
-const QString N88 = QStringLiteral("N88");
-} // namespace
+using enum MainItem;
 
 void reset_view(Session& session) {
-    session.label.clear();
-    session.ze.clear();
+    session.showLine({});
+    session.setSummary({});
     session.search.n = 0;
     session.search.j = 0;
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
     session.display.replace(QString());
     session.gauge.visible = false;
     session.setEnabled(N7, true);
-    session.setEnabled(QStringLiteral("N6"), true);
+    session.setEnabled(N6, true);
     session.setEnabled(N8, session.ayat);
     session.setEnabled(N20, !session.ayat);
-    for (const char* copy : {"N26", "N35", "N36", "N38", "N39", "N40"})
-        session.setEnabled(QString::fromLatin1(copy), true);
+    for (const MainItem copy : {N26, N35, N36, N38, N39, N40})
+        session.setEnabled(copy, true);
 }
 
 void style(Session& session) {
@@ -37,11 +32,11 @@ void style(Session& session) {
 
 void bit(Session& session, int count) {
     const bool found = count != 0;
-    session.setEnabled(QStringLiteral("BitBtn3"), true);
-    session.setEnabled(QStringLiteral("BitBtn4"), found);
-    session.setEnabled(QStringLiteral("N6"), found);
-    session.setEnabled(QStringLiteral("RadioGroup1"), session.table.rowCount() > 2);
-    session.label = session.ze;
+    session.setEnabled(MainItem::BitBtn3, true);
+    session.setEnabled(MainItem::BitBtn4, found);
+    session.setEnabled(MainItem::N6, found);
+    session.setEnabled(MainItem::RadioGroup1, session.table.rowCount() > 2);
+    session.showSummary();
     if (session.checked(N88)) {
         session.setEnabled(N8, session.ayat && found);
         session.setEnabled(N7, found);
@@ -59,7 +54,7 @@ void nigatif(Session& session, int count) {
     session.table.setCurrentRow(1);
     session.display.replace(QString());
     session.letters.clear();
-    session.ze = QStringLiteral("لا يوجد نتائج");
+    session.setSummary(QStringLiteral("لا يوجد نتائج"));
 }
 
 void change_row(Session& session, int row) {
@@ -110,7 +105,7 @@ void window_closing(Session& session) {
 }
 
 void summary_double_click(Session& session) {
-    session.label.clear();
+    session.showLine({});
     session.p9 = 0;
     session.t.clear();
 }

@@ -43,7 +43,7 @@ std::optional<QString> goto_ok(GoToWindow& f, Session& session) {
     for (int r = 1; r < t.rowCount(); ++r) {
         if (t.cell(verse_col::index, r) == target) {
             change_row(session, r);
-            session.focus = Focus::Table;
+            session.askFocus(Focus::Table);
             f.b = 0;
             return std::nullopt;
         }

@@ -256,7 +256,7 @@ void RadioGroup1Click(Session& session) {
         }
         change_row(session, 2);
         change_row(session, 1);
-        session.focus = Focus::Table;
+        session.askFocus(Focus::Table);
     } else {
         for (int i = 1; i <= n; ++i)
             write_surah_row(session, i, keys[i - 1].id, false, keys[i - 1].repeats);
@@ -267,7 +267,7 @@ void RadioGroup1Click(Session& session) {
     }
     gauge.value = 0;
     gauge.visible = false;
-    session.label = session.ze;
+    session.showSummary();
 }
 
 void select_ordering_item(Session& session, int item) {

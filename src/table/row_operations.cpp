@@ -88,11 +88,11 @@ void N79Click(Session& session) {
     }
     show_text(session, t.cell(verse_col::text, 1), 3, false);
     t.setCurrentRow(1);
-    session.ze = QStringLiteral("عدد الآيات ") + QString::number(totals.rows) +
-                 QStringLiteral("     مجموع الكلمات ") + QString::number(totals.words) +
-                 QStringLiteral("      مجموع الحروف ") + QString::number(totals.letters);
-    session.label = session.ze;
-    session.setEnabled(QStringLiteral("RadioGroup1"), t.rowCount() > 2);
+    session.setSummary(QStringLiteral("عدد الآيات ") + QString::number(totals.rows) +
+                       QStringLiteral("     مجموع الكلمات ") + QString::number(totals.words) +
+                       QStringLiteral("      مجموع الحروف ") + QString::number(totals.letters));
+    session.showSummary();
+    session.setEnabled(MainItem::RadioGroup1, t.rowCount() > 2);
 }
 
 void N84Click(Session& session) {
@@ -125,7 +125,7 @@ void N84Click(Session& session) {
     session.orderingIndex = -1;
     show_text(session, t.cell(verse_col::text, 1), 3, session.search.na3am);
     t.setCurrentRow(1);
-    session.focus = Focus::Table;
+    session.askFocus(Focus::Table);
 }
 
 void N97Click(Session& session) {
@@ -142,7 +142,7 @@ void N98Click(Session& session) {
     if (session.ayat)
         return;
     Grid& t = session.table;
-    session.setEnabled(QStringLiteral("BitBtn2"), true);
+    session.setEnabled(MainItem::BitBtn2, true);
     const int current = row_above_selection(t);
     const std::vector<int> kept = rows_not_selected(t);
     // The hidden column numbers the rows left.

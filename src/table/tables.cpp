@@ -103,16 +103,6 @@ const QStringList& surah_table_captions() {
     return captions;
 }
 
-QStringList ordering_items(bool verseTable) {
-    return {
-        QStringLiteral(" ترتيب المصحف"),
-        verseTable ? QStringLiteral(" بدايات الآيات") : QStringLiteral(" إسم السورة"),
-        verseTable ? QStringLiteral(" نهايات الآيات") : QStringLiteral(" عدد الآيات"),
-        QStringLiteral(" عدد الكلمات"),
-        QStringLiteral(" عدد الحروف"),
-    };
-}
-
 QString waw_button_caption(bool waw) {
     return waw ? QStringLiteral("فصل واو العطف\nF2") : QStringLiteral("دمج واو العطف\nF2");
 }
@@ -175,8 +165,8 @@ void FormCreate(Session& session) {
     write_captions(t, verse_table_captions());
     fill_verse_rows(session);
     t.setCurrentRow(1);
-    session.ze = full_table_summary(session);
-    session.label = session.ze;
+    session.setSummary(full_table_summary(session));
+    session.showSummary();
 }
 
 void build_surah_texts(Session& session) {
@@ -191,9 +181,10 @@ void BitBtn3Click(Session& session) {
     session.ayat = true;
     reset_view(session);
     style(session);
-    for (const char* on : {"RadioGroup1", "BitBtn2", "BitBtn4", "BitBtn5"})
-        session.setEnabled(QString::fromLatin1(on), true);
-    session.setEnabled(QStringLiteral("BitBtn3"), false);
+    using enum MainItem;
+    for (const MainItem on : {RadioGroup1, BitBtn2, BitBtn4, BitBtn5})
+        session.setEnabled(on, true);
+    session.setEnabled(MainItem::BitBtn3, false);
     Grid& t = session.table;
     t.setRowCount(2);
     select_first_ordering_item(session);
@@ -210,18 +201,19 @@ void BitBtn3Click(Session& session) {
     t.setCurrentRow(1);
     session.display.caret = 0;
     session.orderingItems = ordering_items(true);
-    session.ze = full_table_summary(session);
-    session.label = session.ze;
+    session.setSummary(full_table_summary(session));
+    session.showSummary();
 }
 
 void BitBtn2Click(Session& session) {
     session.ayat = false;
     reset_view(session);
     style(session);
-    for (const char* on : {"BitBtn3", "BitBtn5", "RadioGroup1"})
-        session.setEnabled(QString::fromLatin1(on), true);
-    session.setEnabled(QStringLiteral("BitBtn2"), false);
-    session.setEnabled(QStringLiteral("BitBtn4"), false);
+    using enum MainItem;
+    for (const MainItem on : {BitBtn3, BitBtn5, RadioGroup1})
+        session.setEnabled(on, true);
+    session.setEnabled(MainItem::BitBtn2, false);
+    session.setEnabled(MainItem::BitBtn4, false);
     session.orderingItems = ordering_items(false);
     Grid& t = session.table;
     t.setColumnCount(surah_col::count);
@@ -280,7 +272,7 @@ void allsouar(Session& session) {
 }
 
 void N6Click(Session& session) {
-    session.letters.setSorted(session.checked(QStringLiteral("N87")));
+    session.letters.setSorted(session.checked(MainItem::N87));
     if (session.display.text.isEmpty())
         return;
     if (session.ayat)

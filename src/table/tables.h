@@ -14,8 +14,6 @@ namespace tallyra {
 
 const QStringList& verse_table_captions();
 const QStringList& surah_table_captions();
-// The five items of the ordering selector for the table kind shown.
-QStringList ordering_items(bool verseTable);
 
 // The caption of the waw button: it names the switch it performs.
 QString waw_button_caption(bool waw);

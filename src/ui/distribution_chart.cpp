@@ -27,6 +27,7 @@ namespace tallyra {
 
 namespace {
 
+using enum DistributionItem;
 constexpr WindowId D = WindowId::Distribution;
 
 // The colours of the first and the second figure.
@@ -42,11 +43,10 @@ DistributionChart::DistributionChart(Program& program, Dialogs& dialogs, QWidget
     view_->setLayoutDirection(Qt::LeftToRight); // the axis runs right to left by itself
     summary_->setAlignment(Qt::AlignCenter);
     auto* row = new QHBoxLayout;
-    for (const char* item : {"SavePng", "SaveSvg", "Close"}) {
-        const QString name = QString::fromLatin1(item);
-        auto* b = new QPushButton(find_command(D, name)->caption, this);
-        b->setObjectName(name);
-        connect(b, &QPushButton::clicked, this, [this, name] { runItem(name); });
+    for (const DistributionItem item : {SavePng, SaveSvg, Close}) {
+        auto* b = new QPushButton(find_command(item)->caption, this);
+        b->setObjectName(ItemId(item).name());
+        connect(b, &QPushButton::clicked, this, [this, item] { runItem(item); });
         row->addWidget(b);
         buttons_ << b;
     }
@@ -57,9 +57,9 @@ DistributionChart::DistributionChart(Program& program, Dialogs& dialogs, QWidget
     layout->addLayout(row);
 }
 
-QPushButton* DistributionChart::button(const QString& item) const {
+QPushButton* DistributionChart::button(DistributionItem item) const {
     for (QPushButton* b : buttons_)
-        if (b->objectName() == item)
+        if (b->objectName() == ItemId(item).name())
             return b;
     return nullptr;
 }
@@ -127,9 +127,8 @@ void DistributionChart::render() {
         else
             QToolTip::hideText();
     });
-    connect(series_, &QBarSeries::clicked, this, [this](int index, QBarSet*) {
-        runItem(QStringLiteral("Chart"), {QString::number(surahAt(index))});
-    });
+    connect(series_, &QBarSeries::clicked, this,
+            [this](int index, QBarSet*) { runItem(Chart, {QString::number(surahAt(index))}); });
 
     QChart* old = view_->chart();
     view_->setChart(chart);
@@ -167,7 +166,7 @@ QString DistributionChart::writePicture(const QString& path) {
     return write_file(path, buffer.data());
 }
 
-void DistributionChart::runItem(const QString& item, const QStringList& chosen) {
+void DistributionChart::runItem(DistributionItem item, const QStringList& chosen) {
     const Result r = run(item, chosen);
     if (!r.picture.isEmpty())
         if (const QString message = writePicture(r.picture); !message.isEmpty())

@@ -28,7 +28,7 @@ public:
     QChartView* view() const { return view_; }
     QBarSeries* series() const { return series_; }
     QLabel* summary() const { return summary_; }
-    QPushButton* button(const QString& item) const;
+    QPushButton* button(DistributionItem item) const;
 
     // The surah of the bars at `index` along the axis (from 0, at the left).
     int surahAt(int index) const;
@@ -39,7 +39,7 @@ public:
     QString writePicture(const QString& path);
 
 private:
-    void runItem(const QString& item, const QStringList& chosen = {});
+    void runItem(DistributionItem item, const QStringList& chosen = {});
 
     QChartView* view_;
     QBarSeries* series_ = nullptr;

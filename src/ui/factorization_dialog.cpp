@@ -19,11 +19,12 @@ namespace tallyra {
 
 namespace {
 
+using enum FactorizationItem;
 constexpr WindowId F = WindowId::Factorization;
 const QColor kMaroon(128, 0, 0);
 
-QString caption(const char* item) {
-    return find_command(F, QString::fromLatin1(item))->caption;
+QString caption(FactorizationItem item) {
+    return find_command(item)->caption;
 }
 
 // The character a key types into the window, as its key handling reads it;
@@ -77,8 +78,8 @@ FactorizationDialog::FactorizationDialog(Program& program, Dialogs& dialogs, QWi
     : SecondaryWindow(program, dialogs, F, parent), title_(new QLabel(this)),
       number_(new QLineEdit(this)), digitCount_(new QLabel(this)), elapsed_(new QLabel(this)),
       result_(new ResultLine(this)), warning_(new QLabel(this)),
-      cancel_(new QPushButton(caption("SpeedButton1"), this)),
-      close_(new QPushButton(caption("SpeedButton3"), this)) {
+      cancel_(new QPushButton(caption(SpeedButton1), this)),
+      close_(new QPushButton(caption(SpeedButton3), this)) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(factorization_title());
 
@@ -127,17 +128,15 @@ FactorizationDialog::FactorizationDialog(Program& program, Dialogs& dialogs, QWi
     setFixedSize(600, 300);
 
     // The window is moved by its frame and by any of its text lines.
-    // The filter sees the events of every window (it takes the window's
-    // keys); only those of these lines move it.
     for (QWidget* line : {static_cast<QWidget*>(title_), static_cast<QWidget*>(digitCount_),
                           static_cast<QWidget*>(elapsed_), static_cast<QWidget*>(result_),
-                          static_cast<QWidget*>(warning_), static_cast<QWidget*>(number_)})
+                          static_cast<QWidget*>(warning_), static_cast<QWidget*>(number_)}) {
         lines_.insert(line);
+        line->installEventFilter(this);
+    }
 
-    connect(cancel_, &QPushButton::clicked, this,
-            [this] { runItem(QStringLiteral("SpeedButton1")); });
-    connect(close_, &QPushButton::clicked, this,
-            [this] { runItem(QStringLiteral("SpeedButton3")); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { runItem(SpeedButton1); });
+    connect(close_, &QPushButton::clicked, this, [this] { runItem(SpeedButton3); });
 
     // The worker's answers are taken on the window's thread, in turn with
     // the keys; one the window no longer awaits is dropped there.
@@ -163,7 +162,7 @@ FactorizationDialog::~FactorizationDialog() {
 void FactorizationDialog::open() {
     title_->setText(factorization_title());
     warning_->setText(factorization_warning());
-    cancel_->setText(caption("SpeedButton1"));
+    cancel_->setText(caption(SpeedButton1));
     // A long result is read whole in its tooltip, which stays a while.
     result_->setToolTipDuration(100000);
     SecondaryWindow::open();
@@ -181,7 +180,7 @@ void FactorizationDialog::render() {
     result_->setToolTip(w.result);
 }
 
-void FactorizationDialog::runItem(const QString& item, const QStringList& chosen) {
+void FactorizationDialog::runItem(FactorizationItem item, const QStringList& chosen) {
     run(item, chosen);
     const FactorizationWindow& w = program_.factorization;
     if (w.running && w.job != started_) {
@@ -197,7 +196,7 @@ void FactorizationDialog::keyPressEvent(QKeyEvent* event) {
     event->accept();
     const QChar key = typed(event);
     if (!key.isNull())
-        runItem(QStringLiteral("FormKeyPress"), {QString(key)});
+        runItem(FormKeyPress, {QString(key)});
 }
 
 bool FactorizationDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -248,7 +247,7 @@ void FactorizationDialog::paintEvent(QPaintEvent* event) {
 void FactorizationDialog::reject() {
     // Closed by the window manager, or from outside: as the close button.
     if (program_.isShown(F))
-        runItem(QStringLiteral("SpeedButton3"));
+        runItem(SpeedButton3);
     SecondaryWindow::reject();
 }
 

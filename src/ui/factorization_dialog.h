@@ -51,7 +51,7 @@ protected:
 private:
     // Runs an item, then gives the worker the factorization it now awaits,
     // or stops the one it no longer does.
-    void runItem(const QString& item, const QStringList& chosen = {});
+    void runItem(FactorizationItem item, const QStringList& chosen = {});
     void startDrag(QMouseEvent* event);
 
     // The lines that move the window; first, as the filter reads it while

@@ -25,7 +25,7 @@ int selected_row(const QListWidget* list) {
 GoToDialog::GoToDialog(Program& program, Dialogs& dialogs, QWidget* parent)
     : SecondaryWindow(program, dialogs, WindowId::GoTo, parent), surahs_(new QListWidget(this)),
       verses_(new QListWidget(this)),
-      ok_(new QPushButton(find_command(WindowId::GoTo, QStringLiteral("Button1"))->caption, this)) {
+      ok_(new QPushButton(find_command(GoToItem::Button1)->caption, this)) {
     setWindowTitle(QStringLiteral("إختيار آية كريمة"));
 
     const QFont font = arabic_font(19);
@@ -56,7 +56,7 @@ GoToDialog::GoToDialog(Program& program, Dialogs& dialogs, QWidget* parent)
     connect(verses_, &QListWidget::itemSelectionChanged, this, [this] {
         const int row = selected_row(verses_);
         if (row >= 0)
-            run(QStringLiteral("ListBox2"), {QString::number(row)});
+            run(GoToItem::ListBox2, {QString::number(row)});
     });
     connect(ok_, &QPushButton::clicked, this, &GoToDialog::accept);
     connect(verses_, &QListWidget::itemDoubleClicked, this, &GoToDialog::accept);
@@ -81,7 +81,7 @@ void GoToDialog::open() {
 void GoToDialog::surahChosen(int index) {
     if (index < 0)
         return;
-    run(QStringLiteral("ListBox1"), {QString::number(index)});
+    run(GoToItem::ListBox1, {QString::number(index)});
 }
 
 void GoToDialog::render() {
@@ -98,7 +98,7 @@ void GoToDialog::render() {
 void GoToDialog::accept() {
     // A jump closes the dialog through its result; a verse the table does
     // not list leaves it open with the message.
-    run(QStringLiteral("Button1"));
+    run(GoToItem::Button1);
 }
 
 } // namespace tallyra

@@ -7,21 +7,21 @@
 #include "shell/dispatch.h"
 #include "table/frame.h"
 #include "table/tables.h"
-#include "ui/about_dialog.h"
 #include "ui/colours.h"
-#include "ui/distribution_chart.h"
-#include "ui/factorization_dialog.h"
 #include "ui/fonts.h"
 #include "ui/goto_dialog.h"
 #include "ui/grid_model.h"
 #include "ui/grid_view.h"
 #include "ui/inputs.h"
+#include "ui/key_dispatch.h"
 #include "ui/marked_text_box.h"
-#include "ui/notes_pad.h"
+#include "ui/mode_indicator.h"
+#include "ui/panes.h"
 #include "ui/phrase_list_dialog.h"
+#include "ui/registry_menu.h"
 #include "ui/secondary_window.h"
-#include "ui/surah_chooser.h"
-#include "ui/verse_chooser.h"
+#include "ui/summary_label.h"
+#include "ui/window_factory.h"
 #include "ui/window_style.h"
 #include "ui/word_sort_dialog.h"
 
@@ -33,111 +33,19 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSplitter>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace tallyra {
-
-// The summary line: one centred maroon line; a double-click empties it. It
-// never asks for more width than the window gives it: a longer text shows
-// elided, whole in its tooltip. On a dark background the maroon turns lighter.
-class SummaryLabel : public QLabel {
-public:
-    explicit SummaryLabel(std::function<void()> doubleClicked, QWidget* parent)
-        : QLabel(parent), doubleClicked_(std::move(doubleClicked)) {
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        keep_readable(this, kMaroon, kTextContrast);
-    }
-
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
-
-    QString shown() const {
-        return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
-    }
-
-protected:
-    void changeEvent(QEvent* event) override {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::PaletteChange)
-            keep_readable(this, kMaroon, kTextContrast);
-    }
-    void mouseDoubleClickEvent(QMouseEvent*) override { doubleClicked_(); }
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(palette().color(foregroundRole()));
-        p.drawText(contentsRect(), int(Qt::AlignCenter), shown());
-    }
-
-private:
-    static inline const QColor kMaroon{128, 0, 0};
-    std::function<void()> doubleClicked_;
-};
-
-// A search mode that is on, shown beside the search box: its name in a
-// frame, in the highlight colour where that stays readable.
-class ModeIndicator : public QLabel {
-public:
-    ModeIndicator(const QString& text, QWidget* parent) : QLabel(text, parent) {
-        setAlignment(Qt::AlignCenter);
-        setContentsMargins(8, 1, 8, 1);
-        fitColour();
-    }
-
-protected:
-    void changeEvent(QEvent* event) override {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::PaletteChange)
-            fitColour();
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor colour = palette().color(foregroundRole());
-        p.setPen(QPen(colour, 1.5));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 5, 5);
-        p.drawText(contentsRect(), int(alignment()), text());
-    }
-
-private:
-    void fitColour() {
-        keep_readable(this, QApplication::palette().color(QPalette::Highlight), kTextContrast);
-    }
-};
-
-// The three panes of the window, one above the other; until the user drags an
-// edge between them, they take heights that suit the window's height.
-class Panes : public QSplitter {
-public:
-    explicit Panes(QWidget* parent) : QSplitter(Qt::Vertical, parent) {
-        connect(this, &QSplitter::splitterMoved, this, [this] { moved_ = true; });
-    }
-    std::function<void()> fit;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QSplitter::resizeEvent(event);
-        if (!moved_ && fit)
-            fit();
-    }
-
-private:
-    bool moved_ = false;
-};
 
 namespace {
 
@@ -150,20 +58,14 @@ bool focus_moved_within(Qt::FocusReason reason) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-QString button_name(int number) {
-    return QStringLiteral("BitBtn") + QString::number(number);
-}
-
-// The menu of the menu bar that an item stands under, or its context menu.
-QString root_menu(const QString& item) {
-    const QStringList above = menus_above(kMain, item);
-    return above.isEmpty() ? QString() : above.first();
-}
+using enum MainItem;
+constexpr MainItem kButtons[5] = {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5};
 
 } // namespace
 
 MainWindow::MainWindow(Program& program, Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), program_(program), s_(program.main), dialogs_(dialogs) {
+    : QMainWindow(parent), program_(program), s_(program.main), dialogs_(dialogs),
+      keys_(new KeyDispatch(program, this)) {
     setWindowTitle(QStringLiteral("Tallyra - الإصدار الأول"));
     setLayoutDirection(Qt::RightToLeft);
 
@@ -172,18 +74,60 @@ MainWindow::MainWindow(Program& program, Dialogs& dialogs, QWidget* parent)
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(3);
     column->addWidget(buildSearchBar());
+    buildDisplay(central);
+    column->addWidget(buildPanes(central, buildMiddle(central), buildBottom(central)), 1);
+    setCentralWidget(central);
+    buildMenus();
+    connectControls();
 
+    // A long scan repaints the gauge as it advances and lets no other event in.
+    s_.progress = [this] {
+        syncGauge();
+        gauge_->repaint();
+    };
+    buildWindows();
+
+    // Tooltips stay 20 seconds.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->setToolTipDuration(20000);
+
+    // The window sees the events of these controls before they do.
+    for (QObject* watched :
+         {static_cast<QObject*>(search_), static_cast<QObject*>(display_->viewport()),
+          static_cast<QObject*>(table_->viewport())})
+        watched->installEventFilter(this);
+    refresh();
+    applyFocus(Focus::Table);
+}
+
+void MainWindow::buildDisplay(QWidget* central) {
     display_ = new MarkedTextBox(central);
     display_->setFont(arabic_font(kDisplayFontPixels));
     display_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     display_->setContextMenuPolicy(Qt::CustomContextMenu);
     display_->viewport()->setMouseTracking(true);
+}
 
-    // The summary line and the letter list.
+// The summary line with its gauge, and the letter list.
+QWidget* MainWindow::buildMiddle(QWidget* central) {
     auto* middle = new QWidget(central);
     auto* middleLayout = new QVBoxLayout(middle);
     middleLayout->setContentsMargins(0, 0, 0, 0);
     middleLayout->setSpacing(3);
+    middleLayout->addWidget(buildSummaryRow(middle));
+
+    letters_ = new QListWidget(middle);
+    letters_->setFont(arabic_font(16));
+    letters_->setFlow(QListView::TopToBottom);
+    letters_->setWrapping(true);
+    letters_->setResizeMode(QListView::Adjust);
+    letters_->setUniformItemSizes(true);
+    letters_->setContextMenuPolicy(Qt::CustomContextMenu);
+    middleLayout->addWidget(letters_, 1);
+    return middle;
+}
+
+QWidget* MainWindow::buildSummaryRow(QWidget* middle) {
     auto* summaryRow = new QWidget(middle);
     auto* summaryLayout = new QHBoxLayout(summaryRow);
     summary_ = new SummaryLabel(
@@ -212,18 +156,11 @@ MainWindow::MainWindow(Program& program, Dialogs& dialogs, QWidget* parent)
     gaugeColumn->addStretch(1);
     summaryLayout->addLayout(gaugeColumn);
     summaryLayout->setContentsMargins(0, 0, 0, 0);
-    middleLayout->addWidget(summaryRow);
+    return summaryRow;
+}
 
-    letters_ = new QListWidget(middle);
-    letters_->setFont(arabic_font(16));
-    letters_->setFlow(QListView::TopToBottom);
-    letters_->setWrapping(true);
-    letters_->setResizeMode(QListView::Adjust);
-    letters_->setUniformItemSizes(true);
-    letters_->setContextMenuPolicy(Qt::CustomContextMenu);
-    middleLayout->addWidget(letters_, 1);
-
-    // The ordering selector and the table.
+// The ordering selector and the table.
+QWidget* MainWindow::buildBottom(QWidget* central) {
     auto* bottom = new QWidget(central);
     auto* bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
@@ -253,9 +190,12 @@ MainWindow::MainWindow(Program& program, Dialogs& dialogs, QWidget* parent)
     table_->setToolTip(kListHint);
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     bottomLayout->addWidget(table_, 1);
+    return bottom;
+}
 
-    // The user may give the three panes other heights; the table takes
-    // whatever height the window gains.
+// The user may give the three panes other heights; the table takes
+// whatever height the window gains.
+QWidget* MainWindow::buildPanes(QWidget* central, QWidget* middle, QWidget* bottom) {
     auto* panes = new Panes(central);
     panes->fit = [this] { sizePanes(); };
     panes_ = panes;
@@ -274,13 +214,12 @@ MainWindow::MainWindow(Program& program, Dialogs& dialogs, QWidget* parent)
                                letters_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 6);
     table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
                              3 * table_->verticalHeader()->defaultSectionSize() + frame);
-    column->addWidget(panes_, 1);
+    return panes_;
+}
 
-    setCentralWidget(central);
-    buildMenus();
-
+void MainWindow::connectControls() {
     connect(orderingGroup_, &QButtonGroup::idClicked, this,
-            [this](int id) { runItem(QStringLiteral("RadioGroup1"), {QString::number(id)}); });
+            [this](int id) { runItem(RadioGroup1, {QString::number(id)}); });
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MainWindow::tableSelectionChanged);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -290,54 +229,35 @@ MainWindow::MainWindow(Program& program, Dialogs& dialogs, QWidget* parent)
         letter_list_click(s_, index.row());
         refresh();
     });
-    connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        showPopup(QStringLiteral("StringGrid1"), table_->viewport(), p);
-    });
-    connect(letters_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        showPopup(QStringLiteral("ListBox1"), letters_->viewport(), p);
-    });
-    connect(buttons_[0], &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { showPopup(QStringLiteral("BitBtn1"), buttons_[0], p); });
-    connect(display_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { showPopup(QStringLiteral("RichEdit1"), display_, p); });
+    const std::pair<QWidget*, QWidget*> owners[] = {{table_, table_->viewport()},
+                                                    {letters_, letters_->viewport()},
+                                                    {buttons_[0], buttons_[0]},
+                                                    {display_, display_}};
+    for (const auto& [owner, area] : owners)
+        connect(owner, &QWidget::customContextMenuRequested, this,
+                [this, owner = owner, area = area](const QPoint& p) {
+                    if (RegistryMenu* popup = popups_.value(owner))
+                        popup->popup(area->mapToGlobal(p));
+                });
     connect(table_, &GridView::copyRequested, this, &MainWindow::copyTableRows);
+    // What the user types, and any text the box is given, is the engine's.
+    connect(search_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { s_.setSearchBox(text); });
+}
 
-    // A long scan repaints the gauge as it advances and lets no other event in.
-    s_.progress = [this] {
-        syncGauge();
-        gauge_->repaint();
-    };
-
-    // The secondary windows, in the order the program creates them; what
-    // their items leave, the main window acts on.
-    for (SecondaryWindow* w : std::initializer_list<SecondaryWindow*>{
-             new GoToDialog(program_, dialogs_, this),
-             new WordSortDialog(program_, dialogs_, this),
-             new PhraseListDialog(program_, dialogs_, this),
-             new AboutDialog(program_, dialogs_, this),
-             new NotesPad(program_, dialogs_, this),
-             new FactorizationDialog(program_, dialogs_, this),
-             new SurahChooser(program_, dialogs_, this),
-             new VerseChooser(program_, dialogs_, this),
-             new DistributionChart(program_, dialogs_, this),
-         }) {
+// The secondary windows, in the order the program creates them; what their
+// items leave, the main window acts on. Each takes its keys, and the main
+// window its own, through the one key filter of the application.
+void MainWindow::buildWindows() {
+    keys_->add(kMain, this, [this](ItemId item) { runItem(item); });
+    for (SecondaryWindow* w : make_secondary_windows(program_, dialogs_, this)) {
         w->setForward([this](const Result& r) { act(r); });
         windows_.insert(w->id(), w);
+        keys_->add(w->id(), w, [w](ItemId item) { w->runKey(item); });
     }
-
-    // Tooltips stay 20 seconds.
-    for (QWidget* w : findChildren<QWidget*>())
-        w->setToolTipDuration(20000);
-
-    // One filter for the whole application: the window sees every key before
-    // the focused control does, and the events of its viewports once each.
-    qApp->installEventFilter(this);
-    refresh();
-    applyFocus(Focus::Table);
 }
 
 MainWindow::~MainWindow() {
-    qApp->removeEventFilter(this);
     s_.progress = nullptr;
 }
 
@@ -353,7 +273,7 @@ QPushButton* MainWindow::button(int number) const {
     return number >= 1 && number <= 5 ? buttons_[number - 1] : nullptr;
 }
 
-QLabel* MainWindow::modeIndicator(const QString& item) const {
+QLabel* MainWindow::modeIndicator(ItemId item) const {
     return modes_.value(item);
 }
 
@@ -369,7 +289,7 @@ QWidget* MainWindow::buildSearchBar() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    search_ = new QLineEdit(kSearchPlaceholder, bar);
+    search_ = new QLineEdit(s_.searchBox(), bar);
     search_->setFont(arabic_font(22));
     search_->setMinimumHeight(search_->fontMetrics().height() + 12);
     search_->setAlignment(Qt::AlignCenter);
@@ -383,26 +303,25 @@ QWidget* MainWindow::buildSearchBar() {
     auto* modesLayout = new QVBoxLayout(modes);
     modesLayout->setContentsMargins(0, 0, 0, 0);
     modesLayout->setSpacing(2);
-    const std::pair<const char*, const char16_t*> indicators[] = {
-        {"N104", u"بحث مطابق"},
-        {"N88", u"في الجدول فقط"},
+    const std::pair<MainItem, const char16_t*> indicators[] = {
+        {N104, u"بحث مطابق"},
+        {N88, u"في الجدول فقط"},
     };
     for (const auto& [item, text] : indicators) {
-        const QString name = QString::fromLatin1(item);
         auto* label = new ModeIndicator(QString::fromUtf16(text), modes);
-        label->setToolTip(find_command(kMain, name)->caption.trimmed());
+        label->setToolTip(find_command(item)->caption.trimmed());
         QSizePolicy kept = label->sizePolicy();
         kept.setRetainSizeWhenHidden(true);
         label->setSizePolicy(kept);
         label->hide();
         modesLayout->addWidget(label);
-        modes_.insert(name, label);
+        modes_.insert(item, label);
     }
     row->addWidget(modes);
 
     for (int i = 0; i < 5; ++i) {
-        const QString name = button_name(i + 1);
-        const Command* c = find_command(kMain, name);
+        const MainItem name = kButtons[i];
+        const Command* c = find_command(name);
         auto* b = new QPushButton(c->caption, bar);
         b->setToolTip(tooltip_lines(c->hint));
         row->addWidget(b);
@@ -441,88 +360,42 @@ void MainWindow::sizePanes() {
     panes_->setSizes({d, m, std::max(minBottom, total - d - m)});
 }
 
+// The menu bar and the context menus, each owned by its control.
 void MainWindow::buildMenus() {
+    const auto run = [this](ItemId item) { runItem(item); };
+    bar_ = new RegistryMenu(program_, MainMenu, menuBar(), run);
+    const std::pair<MainItem, QWidget*> owners[] = {
+        {StringGrid1, table_}, {ListBox1, letters_}, {BitBtn1, buttons_[0]}, {RichEdit1, display_}};
     for (const Command& root : registry()) {
-        if (root.window != kMain || root.kind != ItemKind::Menu || !root.menu.isEmpty())
+        if (root.window() != kMain || root.kind != ItemKind::Menu || root.owner.isNull())
             continue;
-        if (!root.owner.isEmpty()) {
-            auto* popup = new QMenu(this);
-            popup->setLayoutDirection(Qt::RightToLeft);
-            fillMenu(popup, root.item);
-            popups_.insert(root.owner, popup);
-            continue;
-        }
-        // The menu bar: its submenus, and commands that stand on it.
-        QMenuBar* bar = menuBar();
-        for (const Command* c : menu_rows(kMain, root.item)) {
-            if (c->kind == ItemKind::Menu) {
-                fillMenu(bar->addMenu(c->caption), c->item);
-            } else {
-                QAction* a = bar->addAction(c->caption);
-                a->setData(c->key);
-                wireAction(a, *c);
-            }
-        }
+        auto* popup = new RegistryMenu(program_, root.item, this, run);
+        for (const auto& [control, widget] : owners)
+            if (root.owner == ItemId(control))
+                popups_.insert(widget, popup);
+        menus_.push_back(popup);
     }
-    // The shortcuts of the menu bar's items work wherever the focus is in the
-    // window, through the rules of the menus above them.
-    for (const Command& c : registry()) {
-        if (c.window != kMain || c.key.isEmpty() || c.windowKey ||
-            root_menu(c.item) != QStringLiteral("MainMenu"))
-            continue;
-        auto* shortcut = new QShortcut(QKeySequence(c.key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, name = c.item] {
-            if (command_allowed(program_, kMain, name))
-                runItem(name);
-            else
-                syncItems();
-        });
-    }
+    menus_.push_back(bar_);
 }
 
-void MainWindow::fillMenu(QMenu* menu, const QString& name) {
-    menus_.insert(name, menu);
-    actions_.insert(name, menu->menuAction());
-    // Opening a menu applies its rule before it shows.
-    connect(menu, &QMenu::aboutToShow, this, [this, name] {
-        open_menu(program_, kMain, name);
-        syncItems();
-    });
-    for (const Command* c : menu_rows(kMain, name)) {
-        if (c->separatorBefore)
-            menu->addSeparator();
-        if (c->kind == ItemKind::Menu) {
-            QMenu* sub = menu->addMenu(c->caption);
-            fillMenu(sub, c->item);
-            if (c->hidden)
-                sub->menuAction()->setVisible(false);
-            continue;
-        }
-        // The text after a tab shows as the item's key.
-        const bool shown = !c->key.isEmpty() && !c->windowKey;
-        wireAction(menu->addAction(shown ? c->caption + u'\t' + c->key : c->caption), *c);
-    }
+QAction* MainWindow::action(ItemId item) const {
+    for (const RegistryMenu* m : menus_)
+        if (QAction* a = m->action(item))
+            return a;
+    return nullptr;
 }
 
-void MainWindow::wireAction(QAction* action, const Command& row) {
-    action->setCheckable(row.kind == ItemKind::Check);
-    if (!row.hint.isEmpty())
-        action->setStatusTip(row.hint);
-    actions_.insert(row.item, action);
-    connect(action, &QAction::triggered, this, [this, name = row.item] { runItem(name); });
+QMenu* MainWindow::menu(ItemId item) const {
+    for (const RegistryMenu* m : menus_)
+        if (QMenu* sub = m->submenu(item))
+            return sub;
+    return nullptr;
 }
 
-void MainWindow::showPopup(const QString& control, QWidget* owner, const QPoint& pos) {
-    QMenu* popup = popups_.value(control);
-    if (popup && !popup->actions().isEmpty())
-        popup->popup(owner->mapToGlobal(pos));
-}
-
-void MainWindow::runItem(const QString& name, const QStringList& chosen) {
-    if (const Command* c = find_command(kMain, name))
-        act(run_command(program_, kMain, name,
-                        gather_inputs(*c, program_, dialogs_, this, search_->text(), chosen)));
+void MainWindow::runItem(ItemId item, const QStringList& chosen) {
+    if (const Command* c = find_command(item))
+        act(run_command(program_, item,
+                        gather_inputs(*c, program_, dialogs_, this, s_.searchBox(), chosen)));
 }
 
 void MainWindow::act(const Result& result) {
@@ -534,10 +407,6 @@ void MainWindow::act(const Result& result) {
         QGuiApplication::clipboard()->setText(result.clipboard);
     if (SecondaryWindow* closed = windows_.value(result.close))
         closed->hide();
-    if (result.boxOf == kMain)
-        search_->setText(result.boxText);
-    else if (SecondaryWindow* box = windows_.value(result.boxOf))
-        box->setBoxText(result.boxText);
     refresh();
     // A command of one window may change what another shows.
     for (WindowId shown : program_.shown())
@@ -546,7 +415,7 @@ void MainWindow::act(const Result& result) {
     if (!result.message.isEmpty())
         dialogs_.message(this, result.message);
     if (program_.active() == kMain)
-        applyFocus(result.focus);
+        applyFocus(s_.takeFocus());
     if (SecondaryWindow* opened = windows_.value(result.open))
         opened->open();
     if (!result.openDocument.isEmpty())
@@ -568,37 +437,15 @@ PhraseListDialog* MainWindow::phraseListDialog() const {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && !QApplication::activePopupWidget() &&
-            !QApplication::activeModalWidget()) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const KeyResult result =
-                key_command(program_, kMain, key->key(), key->modifiers(), key->text());
-            if (result.consumed) {
-                runItem(result.item);
-                return true;
-            }
-        }
-    } else if (event->type() == QEvent::FocusIn && watched == search_ &&
-               focus_moved_within(static_cast<QFocusEvent*>(event)->reason())) {
+    if (event->type() == QEvent::FocusIn && watched == search_ &&
+        focus_moved_within(static_cast<QFocusEvent*>(event)->reason())) {
         // A word selected in the display box becomes the text to search.
-        const QString text = search_box_entered(s_, search_->text());
-        if (text != search_->text())
-            search_->setText(text);
+        s_.setSearchBox(search_box_entered(s_, s_.searchBox()));
+        syncSearchBox();
     } else if (event->type() == QEvent::Resize && watched == table_->viewport()) {
         const auto* resize = static_cast<QResizeEvent*>(event);
         if (resize->size().width() != resize->oldSize().width())
             table_->fitColumns();
-    } else if (event->type() == QEvent::ToolTip && watched == menuBar()) {
-        // A command that stands on the menu bar itself tells its key.
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const QAction* a = menuBar()->actionAt(help->pos());
-        if (a && !a->menu() && !a->data().toString().isEmpty()) {
-            QToolTip::showText(help->globalPos(), a->data().toString(), menuBar(),
-                               menuBar()->actionGeometry(const_cast<QAction*>(a)));
-            return true;
-        }
     } else if (event->type() == QEvent::MouseMove && watched == display_->viewport()) {
         selectrich(s_);
         syncSummary();
@@ -642,7 +489,7 @@ void MainWindow::tableCurrentChanged() {
         return;
     select_rows(s_, rows->top, rows->bottom, rows->current);
     refresh();
-    applyFocus(std::exchange(s_.focus, Focus::Unchanged));
+    applyFocus(s_.takeFocus());
 }
 
 void MainWindow::copyTableRows() {
@@ -661,6 +508,7 @@ void MainWindow::displaySelectionChanged() {
 
 void MainWindow::refresh() {
     syncing_ = true;
+    syncSearchBox();
     syncTable();
     syncDisplay();
     syncLetters();
@@ -670,6 +518,12 @@ void MainWindow::refresh() {
     syncItems();
     syncModes();
     syncing_ = false;
+}
+
+// The search box shows the text the engine holds for it.
+void MainWindow::syncSearchBox() {
+    if (search_->text() != s_.searchBox())
+        search_->setText(s_.searchBox());
 }
 
 void MainWindow::syncTable() {
@@ -734,8 +588,8 @@ void MainWindow::syncLetters() {
 
 // The summary line's tooltip is its whole text.
 void MainWindow::syncSummary() {
-    summary_->setText(s_.label);
-    summary_->setToolTip(s_.label);
+    summary_->setText(s_.label());
+    summary_->setToolTip(s_.label());
 }
 
 void MainWindow::syncGauge() {
@@ -757,27 +611,20 @@ void MainWindow::syncOrdering() {
     for (int i = 0; i < 6; ++i)
         orderingItems_[i]->setChecked(i == s_.orderingIndex);
     orderingGroup_->setExclusive(true);
-    ordering_->setEnabled(s_.enabled(QStringLiteral("RadioGroup1")));
+    ordering_->setEnabled(s_.enabled(RadioGroup1));
 }
 
 void MainWindow::syncItems() {
-    for (int i = 1; i <= 5; ++i)
-        buttons_[i - 1]->setEnabled(s_.enabled(button_name(i)));
+    for (int i = 0; i < 5; ++i)
+        buttons_[i]->setEnabled(s_.enabled(kButtons[i]));
     buttons_[4]->setText(waw_button_caption(s_.waw));
-    for (auto it = actions_.constBegin(); it != actions_.constEnd(); ++it) {
-        const ItemState state = s_.itemState(it.key());
-        const Command* row = find_command(kMain, it.key());
-        QAction* a = it.value();
-        a->setEnabled(state.enabled);
-        a->setVisible(state.visible && !(row && row->hidden));
-        if (a->isCheckable())
-            a->setChecked(state.checked);
-    }
+    for (RegistryMenu* m : menus_)
+        m->sync();
 }
 
 void MainWindow::syncModes() {
     for (auto it = modes_.constBegin(); it != modes_.constEnd(); ++it)
-        it.value()->setVisible(s_.checked(it.key()));
+        it.value()->setVisible(s_.items.checked(it.key()));
 }
 
 void MainWindow::applyFocus(Focus focus) {

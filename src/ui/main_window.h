@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: search bar, display box, summary line with its gauge,
 // letter list, ordering selector and the table, with the menus and keys of
-// the program. It holds no command logic: its menus, buttons and keys come
-// from the registry, every action goes to the engine, and refresh() renders
-// the session's state again.
+// the program. It holds no command logic: its menus and shortcuts
+// (RegistryMenu), buttons and keys (KeyDispatch) come from the registry,
+// every action goes to the engine, and refresh() renders the session's state
+// again, the search box's text included.
 #pragma once
 
 #include "shell/program.h"
@@ -34,6 +35,8 @@ class SecondaryWindow;
 class WordSortDialog;
 class GridModel;
 class GridView;
+class KeyDispatch;
+class RegistryMenu;
 class MarkedTextBox;
 class SummaryLabel;
 
@@ -49,7 +52,7 @@ public:
     // Runs an item of the window, as a click on it would: gathers what it
     // reads (the search box, its dialogs, `chosen` for the choice of its
     // control), runs it and acts on the result.
-    void runItem(const QString& name, const QStringList& chosen = {});
+    void runItem(ItemId item, const QStringList& chosen = {});
 
     GridView* table() const { return table_; }
     GridModel* tableModel() const { return model_; }
@@ -61,15 +64,16 @@ public:
     QString shownSummary() const;
     // The indicators beside the search box of exact mode (N104) and of
     // searching in the table only (N88), shown while the mode is on.
-    QLabel* modeIndicator(const QString& item) const;
+    QLabel* modeIndicator(ItemId item) const;
     QSplitter* panes() const { return panes_; }
     QProgressBar* gauge() const { return gauge_; }
     QGroupBox* orderingSelector() const { return ordering_; }
     QRadioButton* orderingItem(int index) const;
     // Buttons 1 to 5: search, surah table, verse table, go to verse, waw.
     QPushButton* button(int number) const;
-    QAction* action(const QString& name) const { return actions_.value(name); }
-    QMenu* menu(const QString& name) const { return menus_.value(name); }
+    // An item of the menu bar or of a context menu, and a menu by its row.
+    QAction* action(ItemId item) const;
+    QMenu* menu(ItemId item) const;
     // A secondary window of the program, by its id; null for none.
     SecondaryWindow* window(WindowId id) const { return windows_.value(id); }
     GoToDialog* goToDialog() const;
@@ -85,13 +89,17 @@ protected:
 
 private:
     QWidget* buildSearchBar();
+    void buildDisplay(QWidget* central);
+    QWidget* buildMiddle(QWidget* central);
+    QWidget* buildSummaryRow(QWidget* middle);
+    QWidget* buildBottom(QWidget* central);
+    QWidget* buildPanes(QWidget* central, QWidget* middle, QWidget* bottom);
+    void connectControls();
+    void buildWindows();
     // Heights of the panes by the fonts they show: the display box, the
     // summary line with the letter list, the ordering selector with the table.
     void sizePanes();
     void buildMenus();
-    void fillMenu(QMenu* menu, const QString& name);
-    void wireAction(QAction* action, const Command& row);
-    void showPopup(const QString& control, QWidget* owner, const QPoint& pos);
 
     // Acts on what a command left: the windows it opens or closes, the
     // clipboard, the rendering, its message and the focus.
@@ -100,6 +108,7 @@ private:
     void tableCurrentChanged();
     void displaySelectionChanged();
 
+    void syncSearchBox();
     void syncTable();
     void syncDisplay();
     void syncLetters();
@@ -126,15 +135,16 @@ private:
     QRadioButton* orderingItems_[6] = {};
     GridView* table_ = nullptr;
     QSplitter* panes_ = nullptr;
-    QHash<QString, QLabel*> modes_;
+    QHash<ItemId, QLabel*> modes_;
     GridModel* model_ = nullptr;
     // The secondary windows, each created once, in the program's order.
     QHash<WindowId, SecondaryWindow*> windows_;
 
-    QHash<QString, QAction*> actions_;
-    QHash<QString, QMenu*> menus_;
-    // The context menu of each control, by the control's name.
-    QHash<QString, QMenu*> popups_;
+    // The menu bar, and the context menu of each control that has one.
+    RegistryMenu* bar_ = nullptr;
+    QHash<QWidget*, RegistryMenu*> popups_;
+    std::vector<RegistryMenu*> menus_;
+    KeyDispatch* keys_;
 
     // What the widgets show, to render only what changed.
     QString shownText_;

@@ -4,6 +4,7 @@
 #include "auxiliary/notes.h"
 #include "shell/dispatch.h"
 #include "ui/fonts.h"
+#include "ui/registry_menu.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -25,7 +26,8 @@ constexpr WindowId P = WindowId::Notes;
 
 NotesPad::NotesPad(Program& program, Dialogs& dialogs, QWidget* parent)
     : SecondaryWindow(program, dialogs, P, parent), box_(new QPlainTextEdit(this)),
-      menu_(new QMenu(this)) {
+      menu_(new RegistryMenu(program, NotesItem::PopupMenu1, this,
+                             [this](ItemId item) { runItem(item); })) {
     setWindowTitle(QStringLiteral("دفتر الملاحظات"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
 
@@ -44,26 +46,10 @@ NotesPad::NotesPad(Program& program, Dialogs& dialogs, QWidget* parent)
     resize(786, 373);
 
     // The context menu from the rows: the box's own edit actions first, then
-    // the export and the clearing, which run through the engine.
-    menu_->setLayoutDirection(Qt::RightToLeft);
-    const QHash<QString, void (QPlainTextEdit::*)()> edits = {
-        {QStringLiteral("Copy"), &QPlainTextEdit::copy},
-        {QStringLiteral("Cut"), &QPlainTextEdit::cut},
-        {QStringLiteral("Paste"), &QPlainTextEdit::paste},
-        {QStringLiteral("SelectAll"), &QPlainTextEdit::selectAll},
-        {QStringLiteral("Undo"), &QPlainTextEdit::undo},
-    };
-    for (const Command* c : menu_rows(P, QStringLiteral("PopupMenu1"))) {
-        if (c->separatorBefore)
-            menu_->addSeparator();
-        QAction* a = menu_->addAction(c->key.isEmpty() ? c->caption : c->caption + u'\t' + c->key);
-        actions_.insert(c->item, a);
-        if (const auto edit = edits.value(c->item))
-            connect(a, &QAction::triggered, box_, edit);
-        else
-            connect(a, &QAction::triggered, this, [this, item = c->item] { runItem(item); });
-    }
-    connect(menu_, &QMenu::aboutToShow, this, &NotesPad::menuOpening);
+    // the export and the clearing, which run through the engine. The box
+    // performs its edit actions and says when they can be done.
+    connect(menu_, &RegistryMenu::aboutToOpen, this, &NotesPad::takeText);
+    connect(menu_, &RegistryMenu::opened, this, &NotesPad::menuOpening);
     connect(box_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menu_->popup(box_->viewport()->mapToGlobal(at)); });
 
@@ -102,29 +88,47 @@ void NotesPad::takeText() {
     program_.notes.text = box_->toPlainText();
 }
 
-void NotesPad::menuOpening() {
-    takeText();
-    open_menu(program_, P, QStringLiteral("PopupMenu1"));
-    const bool selected = box_->textCursor().hasSelection();
-    const QHash<QString, bool> platform = {
-        {QStringLiteral("Copy"), selected},
-        {QStringLiteral("Cut"), selected},
-        {QStringLiteral("Paste"), box_->canPaste()},
-        {QStringLiteral("SelectAll"), !box_->document()->isEmpty()},
-        {QStringLiteral("Undo"), box_->document()->isUndoAvailable()},
-    };
-    for (auto it = actions_.constBegin(); it != actions_.constEnd(); ++it)
-        it.value()->setEnabled(platform.value(it.key(), program_.notes.items.enabled(it.key())));
+QMenu* NotesPad::menu() const {
+    return menu_->menu();
 }
 
-void NotesPad::runItem(const QString& item) {
+QAction* NotesPad::action(ItemId item) const {
+    return menu_->action(item);
+}
+
+// The box's edit actions are enabled as the platform allows them.
+void NotesPad::menuOpening() {
+    using enum NotesItem;
+    const bool selected = box_->textCursor().hasSelection();
+    const std::pair<NotesItem, bool> platform[] = {
+        {Copy, selected},
+        {Cut, selected},
+        {Paste, box_->canPaste()},
+        {SelectAll, !box_->document()->isEmpty()},
+        {Undo, box_->document()->isUndoAvailable()},
+    };
+    for (const auto& [item, enabled] : platform)
+        menu_->action(item)->setEnabled(enabled);
+}
+
+// The box's edit actions are its own; the rest run through the engine.
+void NotesPad::runItem(ItemId item) {
+    using enum NotesItem;
+    const std::pair<NotesItem, void (QPlainTextEdit::*)()> edits[] = {
+        {Copy, &QPlainTextEdit::copy},   {Cut, &QPlainTextEdit::cut},
+        {Paste, &QPlainTextEdit::paste}, {SelectAll, &QPlainTextEdit::selectAll},
+        {Undo, &QPlainTextEdit::undo},
+    };
+    for (const auto& [edit, perform] : edits)
+        if (item == ItemId(edit))
+            return (box_->*perform)();
     takeText();
     run(item);
 }
 
 void NotesPad::reject() {
     if (program_.isShown(P))
-        runItem(QStringLiteral("FormClose"));
+        runItem(NotesItem::FormClose);
     SecondaryWindow::reject();
 }
 

@@ -7,13 +7,13 @@
 
 #include "ui/secondary_window.h"
 
-#include <QHash>
-
 class QAction;
 class QMenu;
 class QPlainTextEdit;
 
 namespace tallyra {
+
+class RegistryMenu;
 
 class NotesPad : public SecondaryWindow {
     Q_OBJECT
@@ -25,8 +25,8 @@ public:
     void render() override;
 
     QPlainTextEdit* box() const { return box_; }
-    QMenu* menu() const { return menu_; }
-    QAction* action(const QString& item) const { return actions_.value(item); }
+    QMenu* menu() const;
+    QAction* action(ItemId item) const;
 
 protected:
     // However the pad closes, the notes file is written first.
@@ -36,11 +36,10 @@ private:
     // The box's text, as the engine keeps it.
     void takeText();
     void menuOpening();
-    void runItem(const QString& item);
+    void runItem(ItemId item);
 
     QPlainTextEdit* box_;
-    QMenu* menu_;
-    QHash<QString, QAction*> actions_;
+    RegistryMenu* menu_;
 };
 
 } // namespace tallyra

@@ -20,22 +20,22 @@ namespace tallyra {
 
 namespace {
 
+using enum PhraseListItem;
 constexpr WindowId kWindow = WindowId::PhraseList;
 
-QString caption_of(const char* item) {
-    return find_command(kWindow, QString::fromLatin1(item))->caption;
+QString caption_of(PhraseListItem item) {
+    return find_command(item)->caption;
 }
 
 } // namespace
 
 PhraseListDialog::PhraseListDialog(Program& program, Dialogs& dialogs, QWidget* parent)
     : SecondaryWindow(program, dialogs, kWindow, parent), count_(new QLabel(this)),
-      whole_(new QRadioButton(caption_of("RadioButton2"), this)),
-      any_(new QRadioButton(caption_of("RadioButton1"), this)), input_(new QLineEdit(this)),
-      add_(new QPushButton(caption_of("BitBtn1"), this)), list_(new QListWidget(this)),
-      delete_(new QPushButton(caption_of("BitBtn2"), this)),
-      menu_(new RegistryMenu(program, kWindow, QStringLiteral("PopupMenu1"), this,
-                             [this](const QString& item) { runItem(item); })) {
+      whole_(new QRadioButton(caption_of(RadioButton2), this)),
+      any_(new QRadioButton(caption_of(RadioButton1), this)), input_(new QLineEdit(this)),
+      add_(new QPushButton(caption_of(BitBtn1), this)), list_(new QListWidget(this)),
+      delete_(new QPushButton(caption_of(BitBtn2), this)),
+      menu_(new RegistryMenu(program, PopupMenu1, this, [this](ItemId item) { runItem(item); })) {
     setWindowTitle(QStringLiteral("قائمة العبارات"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
 
@@ -65,22 +65,25 @@ PhraseListDialog::PhraseListDialog(Program& program, Dialogs& dialogs, QWidget* 
     const int height = screen ? screen->availableGeometry().height() - 30 : 600;
     setFixedSize(285, std::max(300, height));
 
-    connect(add_, &QPushButton::clicked, this, [this] { runItem(QStringLiteral("BitBtn1")); });
-    connect(delete_, &QPushButton::clicked, this, [this] { runItem(QStringLiteral("BitBtn2")); });
+    connect(add_, &QPushButton::clicked, this, [this] { runItem(BitBtn1); });
+    connect(delete_, &QPushButton::clicked, this, [this] { runItem(BitBtn2); });
     // An option is chosen when it becomes checked; the one checked already
     // chooses nothing.
     connect(whole_, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            runItem(QStringLiteral("RadioButton2"));
+            runItem(RadioButton2);
     });
     connect(any_, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            runItem(QStringLiteral("RadioButton1"));
+            runItem(RadioButton1);
     });
     connect(list_, &QListWidget::currentRowChanged, this,
-            [this](int row) { run(QStringLiteral("ListBox1"), {QString::number(row)}); });
+            [this](int row) { run(ListBox1, {QString::number(row)}); });
     connect(list_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { menu_->popup(list_->viewport()->mapToGlobal(p)); });
+    // What the user types into the input box is the engine's.
+    connect(input_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { program_.phraseList.input = text; });
 }
 
 void PhraseListDialog::open() {
@@ -108,18 +111,16 @@ void PhraseListDialog::render() {
         if (w.selected >= 0)
             list_->scrollToItem(list_->item(w.selected));
     }
+    if (input_->text() != w.input)
+        input_->setText(w.input);
     const Items& items = w.items;
-    add_->setEnabled(items.enabled(QStringLiteral("BitBtn1")));
-    delete_->setEnabled(items.enabled(QStringLiteral("BitBtn2")));
+    add_->setEnabled(items.enabled(BitBtn1));
+    delete_->setEnabled(items.enabled(BitBtn2));
     menu_->sync();
 }
 
-void PhraseListDialog::setBoxText(const QString& text) {
-    input_->setText(text);
-}
-
 QString PhraseListDialog::searchBoxText() const {
-    return input_->text();
+    return program_.phraseList.input;
 }
 
 void PhraseListDialog::applyFocus(Focus focus) {

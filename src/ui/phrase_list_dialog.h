@@ -33,10 +33,9 @@ public:
     RegistryMenu* listMenu() const { return menu_; }
 
     // Runs an item of the window as a click on it would.
-    void runItem(const QString& item) { run(item, {}, searchBoxText()); }
+    void runItem(ItemId item) { run(item, {}, searchBoxText()); }
 
     void render() override;
-    void setBoxText(const QString& text) override;
 
 protected:
     QString searchBoxText() const override;

@@ -3,7 +3,8 @@
 // engine. It runs its items through the registry, renders its state again
 // after each, shows their messages over itself, and passes each result on
 // to the main window, which renders the session again and opens or closes
-// the windows the result names.
+// the windows the result names. Its keys come through the application's
+// one key filter (KeyDispatch), which calls runKey().
 #pragma once
 
 #include "shell/program.h"
@@ -34,16 +35,16 @@ public:
     // Renders the window's state into its widgets.
     virtual void render() = 0;
 
-    // A command asks that the window's search box (its input box) show
-    // `text`; windows without one ignore it.
-    virtual void setBoxText(const QString& text) { Q_UNUSED(text); }
+    // Runs the item a key of the window names, with what the window's own
+    // search box holds.
+    void runKey(ItemId item) { run(item, {}, searchBoxText()); }
 
 protected:
     // Runs an item of this window as a click on it would: gathers its inputs
     // (`searchBox`: the window's own search box, if it has one; `chosen`: the
     // choices of the control), runs it, renders, shows its message and
     // passes the result on.
-    Result run(const QString& item, const QStringList& chosen = {}, const QString& searchBox = {});
+    Result run(ItemId item, const QStringList& chosen = {}, const QString& searchBox = {});
 
     // However the window closes, it no longer takes the input.
     void done(int r) override;
@@ -59,10 +60,6 @@ protected:
     virtual QString searchBoxText() const { return {}; }
     // Gives the focus a command asked for to the window's own controls.
     virtual void applyFocus(Focus focus) { Q_UNUSED(focus); }
-
-    // The window sees its keys before its controls do: a key of one of its
-    // items runs that item.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Program& program_;
     Dialogs& dialogs_;

@@ -18,20 +18,21 @@ namespace tallyra {
 
 namespace {
 
+using enum SurahChooserItem;
 constexpr int kColumns = 8;
 constexpr int kRows = (kSurahCount + kColumns - 1) / kColumns;
 
-QString caption_of(const char* item) {
-    return find_command(WindowId::SurahChooser, QString::fromLatin1(item))->caption;
+QString caption_of(SurahChooserItem item) {
+    return find_command(item)->caption;
 }
 
 } // namespace
 
 SurahChooser::SurahChooser(Program& program, Dialogs& dialogs, QWidget* parent)
     : SecondaryWindow(program, dialogs, WindowId::SurahChooser, parent), count_(new QLabel(this)),
-      surahs_(new QListWidget(this)), mode_(new QCheckBox(caption_of("CheckBox1"), this)),
-      ok_(new QPushButton(caption_of("BitBtn1"), this)),
-      cancel_(new QPushButton(caption_of("BitBtn2"), this)) {
+      surahs_(new QListWidget(this)), mode_(new QCheckBox(caption_of(CheckBox1), this)),
+      ok_(new QPushButton(caption_of(BitBtn1), this)),
+      cancel_(new QPushButton(caption_of(BitBtn2), this)) {
     setWindowTitle(QStringLiteral("إختيار سُور من الجدول"));
 
     count_->setFont(arabic_font(18));
@@ -73,19 +74,19 @@ SurahChooser::SurahChooser(Program& program, Dialogs& dialogs, QWidget* parent)
     adjustSize();
 
     connect(surahs_, &QListWidget::itemSelectionChanged, this, &SurahChooser::selectionChanged);
-    connect(mode_, &QCheckBox::clicked, this, [this] { run(QStringLiteral("CheckBox1")); });
-    connect(ok_, &QPushButton::clicked, this, [this] { run(QStringLiteral("BitBtn1")); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { run(QStringLiteral("BitBtn2")); });
+    connect(mode_, &QCheckBox::clicked, this, [this] { run(CheckBox1); });
+    connect(ok_, &QPushButton::clicked, this, [this] { run(BitBtn1); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { run(BitBtn2); });
 }
 
 void SurahChooser::selectionChanged() {
-    run(QStringLiteral("ListBox1"), selectedRows(surahs_));
+    run(ListBox1, selectedRows(surahs_));
 }
 
 void SurahChooser::render() {
     const SurahChooserWindow& w = program_.surahChooser;
     count_->setText(w.count);
-    showSelectionMode(surahs_, mode_, w.items.checked(kChooserModeBox));
+    showSelectionMode(surahs_, mode_, w.items.checked(CheckBox1));
     const QSignalBlocker block(surahs_);
     for (int i = 0; i < surahs_->count(); ++i) {
         const bool selected = std::binary_search(w.selected.begin(), w.selected.end(), i + 1);

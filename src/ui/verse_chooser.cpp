@@ -5,6 +5,7 @@
 #include "table/choosers.h"
 #include "table/goto_verse.h"
 #include "ui/fonts.h"
+#include "ui/registry_menu.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -21,10 +22,10 @@ namespace tallyra {
 namespace {
 
 constexpr WindowId kId = WindowId::VerseChooser;
-const QString kMenu = QStringLiteral("PopupMenu1");
+using enum VerseChooserItem;
 
-QString caption_of(const char* item) {
-    return find_command(kId, QString::fromLatin1(item))->caption;
+QString caption_of(VerseChooserItem item) {
+    return find_command(item)->caption;
 }
 
 // A list shows these entries with these selected; nothing is sent back.
@@ -48,11 +49,12 @@ void show_list(QListWidget* list, const QStringList& entries, const std::vector<
 
 VerseChooser::VerseChooser(Program& program, Dialogs& dialogs, QWidget* parent)
     : SecondaryWindow(program, dialogs, kId, parent), count_(new QLabel(this)),
-      show_(new QPushButton(caption_of("BitBtn2"), this)),
-      mode_(new QCheckBox(caption_of("CheckBox1"), this)),
-      all_(new QPushButton(caption_of("BitBtn3"), this)), surahs_(new QListWidget(this)),
-      verses_(new QListWidget(this)), add_(new QPushButton(caption_of("BitBtn1"), this)),
-      chosen_(new QListWidget(this)), menu_(new QMenu(this)) {
+      show_(new QPushButton(caption_of(BitBtn2), this)),
+      mode_(new QCheckBox(caption_of(CheckBox1), this)),
+      all_(new QPushButton(caption_of(BitBtn3), this)), surahs_(new QListWidget(this)),
+      verses_(new QListWidget(this)), add_(new QPushButton(caption_of(BitBtn1), this)),
+      chosen_(new QListWidget(this)),
+      menu_(new RegistryMenu(program, PopupMenu1, this, [this](ItemId item) { run(item); })) {
     setWindowTitle(QStringLiteral("إختيار آيات لعرضها في الجدول"));
 
     const QFont font = arabic_font(19);
@@ -91,18 +93,6 @@ VerseChooser::VerseChooser(Program& program, Dialogs& dialogs, QWidget* parent)
     const int height = screen ? screen->availableGeometry().height() - 30 : 600;
     resize(std::max(sizeHint().width(), 640), std::max(300, height));
 
-    // The chosen-verse list's context menu, from the registry's rows.
-    menu_->setLayoutDirection(Qt::RightToLeft);
-    for (const Command* c : menu_rows(kId, kMenu)) {
-        QAction* a = menu_->addAction(c->caption);
-        a->setObjectName(c->item);
-        connect(a, &QAction::triggered, this, [this, name = c->item] { run(name); });
-    }
-    connect(menu_, &QMenu::aboutToShow, this, [this] {
-        open_menu(program_, kId, kMenu);
-        for (QAction* a : menu_->actions())
-            a->setEnabled(program_.verseChooser.items.enabled(a->objectName()));
-    });
     chosen_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(chosen_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { menu_->popup(chosen_->viewport()->mapToGlobal(p)); });
@@ -110,33 +100,34 @@ VerseChooser::VerseChooser(Program& program, Dialogs& dialogs, QWidget* parent)
     connect(surahs_, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> items = surahs_->selectedItems();
         if (!items.isEmpty())
-            run(QStringLiteral("ListBox1"), {QString::number(surahs_->row(items.first()))});
+            run(ListBox1, {QString::number(surahs_->row(items.first()))});
     });
     connect(verses_, &QListWidget::itemSelectionChanged, this,
-            [this] { sendSelection(verses_, "ListBox2"); });
+            [this] { sendSelection(verses_, ListBox2); });
     connect(chosen_, &QListWidget::itemSelectionChanged, this,
-            [this] { sendSelection(chosen_, "ListBox3"); });
-    connect(mode_, &QCheckBox::clicked, this, [this] { run(QStringLiteral("CheckBox1")); });
-    connect(all_, &QPushButton::clicked, this, [this] { run(QStringLiteral("BitBtn3")); });
-    connect(add_, &QPushButton::clicked, this, [this] { run(QStringLiteral("BitBtn1")); });
-    connect(show_, &QPushButton::clicked, this, [this] { run(QStringLiteral("BitBtn2")); });
+            [this] { sendSelection(chosen_, ListBox3); });
+    connect(mode_, &QCheckBox::clicked, this, [this] { run(CheckBox1); });
+    connect(all_, &QPushButton::clicked, this, [this] { run(BitBtn3); });
+    connect(add_, &QPushButton::clicked, this, [this] { run(BitBtn1); });
+    connect(show_, &QPushButton::clicked, this, [this] { run(BitBtn2); });
 }
 
-QAction* VerseChooser::chosenMenuItem(const QString& name) const {
-    for (QAction* a : menu_->actions())
-        if (a->objectName() == name)
-            return a;
-    return nullptr;
+QMenu* VerseChooser::chosenMenu() const {
+    return menu_->menu();
 }
 
-void VerseChooser::sendSelection(QListWidget* list, const char* item) {
-    run(QString::fromLatin1(item), selectedRows(list));
+QAction* VerseChooser::chosenMenuItem(VerseChooserItem item) const {
+    return menu_->action(item);
+}
+
+void VerseChooser::sendSelection(QListWidget* list, VerseChooserItem item) {
+    run(item, selectedRows(list));
 }
 
 void VerseChooser::render() {
     const VerseChooserWindow& w = program_.verseChooser;
     count_->setText(w.count);
-    showSelectionMode(verses_, mode_, w.items.checked(kChooserModeBox));
+    showSelectionMode(verses_, mode_, w.items.checked(CheckBox1));
     show_list(verses_, w.verses, w.selectedVerses);
     show_list(chosen_, w.chosen, w.selectedChosen);
     // The surah whose verse numbers the middle list shows stands selected.

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace tallyra {
 
+class RegistryMenu;
+
 class VerseChooser : public SecondaryWindow {
     Q_OBJECT
 public:
@@ -29,13 +31,13 @@ public:
     QPushButton* showButton() const { return show_; }
     QPushButton* allButton() const { return all_; }
     // The chosen-verse list's context menu, and its items by name.
-    QMenu* chosenMenu() const { return menu_; }
-    QAction* chosenMenuItem(const QString& name) const;
+    QMenu* chosenMenu() const;
+    QAction* chosenMenuItem(VerseChooserItem item) const;
 
     void render() override;
 
 private:
-    void sendSelection(QListWidget* list, const char* item);
+    void sendSelection(QListWidget* list, VerseChooserItem item);
 
     QLabel* count_;
     QPushButton* show_;
@@ -45,7 +47,7 @@ private:
     QListWidget* verses_;
     QPushButton* add_;
     QListWidget* chosen_;
-    QMenu* menu_;
+    RegistryMenu* menu_;
 };
 
 } // namespace tallyra

@@ -29,6 +29,7 @@ namespace tallyra {
 
 namespace {
 
+using enum WordSortItem;
 constexpr WindowId kWindow = WindowId::WordSort;
 const QColor kMaroon{128, 0, 0};
 
@@ -37,13 +38,12 @@ const QColor kMaroon{128, 0, 0};
 WordSortDialog::WordSortDialog(Program& program, Dialogs& dialogs, QWidget* parent)
     : SecondaryWindow(program, dialogs, kWindow, parent), display_(new MarkedTextBox(this)),
       summary_(new QLabel(this)), letters_(new QListWidget(this)),
-      export_(new QPushButton(find_command(kWindow, QStringLiteral("BitBtn1"))->caption, this)),
+      export_(new QPushButton(find_command(BitBtn1)->caption, this)),
       gauge_(new QProgressBar(this)),
       ordering_(new QGroupBox(QStringLiteral("  الترتيب حسب  "), this)),
       orderingGroup_(new QButtonGroup(this)), table_(new GridView(this)),
       model_(new GridModel(program.words.table, this)),
-      menu_(new RegistryMenu(program, kWindow, QStringLiteral("PopupMenu1"), this,
-                             [this](const QString& item) { runItem(item); })) {
+      menu_(new RegistryMenu(program, PopupMenu1, this, [this](ItemId item) { runItem(item); })) {
     setWindowTitle(QStringLiteral("فرز الكلمات"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
 
@@ -108,14 +108,13 @@ WordSortDialog::WordSortDialog(Program& program, Dialogs& dialogs, QWidget* pare
     setFixedSize(620, std::max(480, height));
 
     connect(orderingGroup_, &QButtonGroup::idClicked, this,
-            [this](int id) { runItem(QStringLiteral("RadioGroup1"), {QString::number(id)}); });
+            [this](int id) { runItem(RadioGroup1, {QString::number(id)}); });
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &WordSortDialog::selectionChanged);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &WordSortDialog::selectionChanged);
-    connect(export_, &QPushButton::clicked, this, [this] { runItem(QStringLiteral("BitBtn1")); });
-    connect(table_, &QAbstractItemView::doubleClicked, this,
-            [this] { runItem(QStringLiteral("PassOn")); });
+    connect(export_, &QPushButton::clicked, this, [this] { runItem(BitBtn1); });
+    connect(table_, &QAbstractItemView::doubleClicked, this, [this] { runItem(PassOn); });
     connect(table_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { menu_->popup(table_->viewport()->mapToGlobal(p)); });
     connect(table_, &GridView::copyRequested, this, [this] {
@@ -183,12 +182,12 @@ void WordSortDialog::render() {
     gauge_->setValue(std::clamp(w.gauge.value, 0, gauge_->maximum()));
 
     const Items& items = w.items;
-    ordering_->setEnabled(items.enabled(QStringLiteral("RadioGroup1")));
+    ordering_->setEnabled(items.enabled(RadioGroup1));
     orderingGroup_->setExclusive(false);
     for (int i = 0; i < int(orderingItems_.size()); ++i)
         orderingItems_[i]->setChecked(i == w.orderingIndex);
     orderingGroup_->setExclusive(true);
-    export_->setEnabled(items.enabled(QStringLiteral("BitBtn1")));
+    export_->setEnabled(items.enabled(BitBtn1));
     menu_->sync();
     syncing_ = false;
 }

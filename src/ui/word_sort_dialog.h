@@ -41,7 +41,7 @@ public:
     RegistryMenu* tableMenu() const { return menu_; }
 
     // Runs an item of the window as a click on it would.
-    void runItem(const QString& item, const QStringList& chosen = {}) { run(item, chosen); }
+    void runItem(ItemId item, const QStringList& chosen = {}) { run(item, chosen); }
 
     void render() override;
 

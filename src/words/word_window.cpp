@@ -16,7 +16,7 @@ namespace tallyra {
 namespace {
 
 const QString kNoText = QStringLiteral("لا يوجد أي نص لفرز كلماته");
-const QString kOrdering = QStringLiteral("RadioGroup1");
+constexpr WordSortItem kOrdering = WordSortItem::RadioGroup1;
 
 const QStringList& captions() {
     static const QStringList c = {QStringLiteral("index"), QStringLiteral("الترتيب"),
@@ -96,7 +96,7 @@ const QStringList& word_ordering_items() {
 void word_window_start(WordWindow& w) {
     empty_table(w.table, 2);
     w.items.setEnabled(kOrdering, false);
-    w.items.setEnabled(QStringLiteral("BitBtn1"), false);
+    w.items.setEnabled(WordSortItem::BitBtn1, false);
 }
 
 QString word_table_summary(const Grid& t) {
@@ -141,7 +141,7 @@ Result fill_word_window(WordWindow& w, Session& session, WordFindings findings) 
     w.summary = word_table_summary(w.table);
     w.items.setEnabled(kOrdering, w.table.rowCount() > 2);
     // The table is written out once it shows a word.
-    w.items.setEnabled(QStringLiteral("BitBtn1"), !w.display.text.isEmpty());
+    w.items.setEnabled(WordSortItem::BitBtn1, !w.display.text.isEmpty());
     // Each showing starts in first-occurrence order.
     w.awal = true;
     w.orderingIndex = 0;
@@ -284,9 +284,10 @@ void word_reverse(WordWindow& w) {
 
 void word_menu_opened(WordWindow& w, const Session& session) {
     const bool words = w.table.rowCount() > 2;
-    for (const char* item : {"N1", "N3", "N4", "N5", "N18", "N21"})
-        w.items.setVisible(QString::fromLatin1(item), words);
-    w.items.setVisible(QStringLiteral("N19"), words && session.ayat);
+    using enum WordSortItem;
+    for (const WordSortItem item : {N1, N3, N4, N5, N18, N21})
+        w.items.setVisible(item, words);
+    w.items.setVisible(N19, words && session.ayat);
 }
 
 QString word_bound_prompt(int q) {
@@ -385,15 +386,13 @@ Result word_add_all(const WordWindow& w, PhraseListWindow& list, const Session& 
     return r;
 }
 
-Result word_pass(const WordWindow& w, PhraseListWindow& list) {
+Result word_pass(const WordWindow& w, PhraseListWindow& list, Session& session) {
     const QString& word = w.display.text;
     if (word.isEmpty())
         return {};
     bool added = false;
-    Result r = said(idhafa(list, word, added));
-    r.boxOf = WindowId::Main;
-    r.boxText = word;
-    return r;
+    session.setSearchBox(word);
+    return said(idhafa(list, word, added));
 }
 
 } // namespace tallyra

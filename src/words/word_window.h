@@ -97,6 +97,6 @@ Result word_add_all(const WordWindow& w, PhraseListWindow& list, const Session& 
 // Enter or a double-click: the word shown goes into the main window's
 // search box and is added to the phrase list, which refuses it with its
 // message when the list holds it already.
-Result word_pass(const WordWindow& w, PhraseListWindow& list);
+Result word_pass(const WordWindow& w, PhraseListWindow& list, Session& session);
 
 } // namespace tallyra
