@@ -1427,8 +1427,8 @@ private slots:
         dialogs.saveNames = {dir.filePath(QStringLiteral("c")), dir.filePath(QStringLiteral("c"))};
         {
             const FailingDisk disk(FailingDisk::Fails::Write, ENOSPC, 100);
-            chart->button(QStringLiteral("SavePng"))->click();
-            chart->button(QStringLiteral("SaveSvg"))->click();
+            chart->button(DistributionItem::SavePng)->click();
+            chart->button(DistributionItem::SaveSvg)->click();
         }
         QCOMPARE(dialogs.messages.size(), 2);
         for (const char* ending : {"c.png", "c.svg"})
