@@ -32,6 +32,10 @@ struct VerseWords {
     VerseWords(const Corpus& corpus, Variant v) {
         const QStringList& lines = corpus.lines(v);
         first.reserve(size_t(lines.size()) + 2);
+        // 13,142 distinct words in 86,968 (the separated-waw text).
+        ids.reserve(1 << 14);
+        for (auto* v : {&id, &start, &length})
+            v->reserve(size_t(lines.size()) * 15);
         first.push_back(0); // running number 0 is none
         for (const QString& line : lines) {
             first.push_back(int(id.size()));
