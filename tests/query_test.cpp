@@ -349,6 +349,8 @@ TEST(QueryEvaluate, TheModernSpellingFoldsAndExpandsWordsWithoutSigns) {
         ASSERT_TRUE(r.error.has_value()) << QString::fromUtf16(c.query).toStdString();
         EXPECT_EQ(*r.error, (QueryError{c.position, q(c.what)}));
         EXPECT_TRUE(r.rows.empty());
+        // No verses at all is enough to find it.
+        EXPECT_EQ(run_query(q(c.query), corpus, Variant::Separated, {}, true).error, r.error);
         // Without the option the phrase is read as written.
         EXPECT_FALSE(run_query(q(c.query), corpus, Variant::Separated, all, false).error);
     }

@@ -176,7 +176,9 @@ struct QueryResult {
 // Evaluates `query` on the verses `verses` (running numbers; any outside
 // 1..verseCount() are passed over) of variant v, in their order, with the
 // modern-spelling option on or off. Each verse is scanned once; each word
-// pattern is tested once on each distinct word of the variant at most.
+// pattern is tested once on each distinct word of the variant at most. The
+// error of too many spellings comes whatever the verses, so that no verses
+// at all only checks that the query can be evaluated.
 QueryResult evaluate_query(const QueryNode& query, const Corpus& corpus, Variant v,
                            std::span<const int> verses, bool modernSpelling);
 
