@@ -3,7 +3,10 @@
 # pass them, and a file with one fault of each kind is refused with a message
 # that names its line.
 #
-#   cmake -DTOOL=<make_corpus_tables> -DDATA=<data folder> -DWORK=<folder> -P check_corpus_tables.cmake
+#   cmake -DTOOL=<make_corpus_tables> -DDATA=<data folder> -P check_corpus_tables.cmake
+#
+# The files it writes go to a folder of the run's own under the temporary
+# folder, removed at the end, so that any user may run it on any build.
 set(failures "")
 
 function(run table file out_status out_error)
@@ -33,6 +36,13 @@ function(expect_refused table from to message)
     endif()
 endfunction()
 
+if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
+    set(tmp "$ENV{TMPDIR}")
+else()
+    set(tmp /tmp)
+endif()
+string(RANDOM LENGTH 12 tag)
+set(WORK "${tmp}/tallyra-corpus-tables-${tag}")
 file(MAKE_DIRECTORY ${WORK})
 foreach(table divisions surah-facts modern-spelling)
     run(${table} ${DATA}/${table}.tsv status error)
@@ -64,6 +74,7 @@ expect_refused(modern-spelling "\nنبا\tنبوا\tنبوا\t4\n" "\nنبا\tن
 expect_refused(modern-spelling "\nنبا\tنبوا\tنبوا\t4\n" "\nنبا  \tنبوا\tنبوا\t4\n"
                "modern-spelling.tsv:1617: modern «نبا  » is not one or two words")
 
+file(REMOVE_RECURSE ${WORK})
 if(failures)
     list(JOIN failures "\n" report)
     message(FATAL_ERROR "${report}")
